@@ -1,0 +1,66 @@
+# The README's commands. Everything is built into build/.
+#   make run    install what is missing, build, open the window
+#   make test   install what is missing, build, run every suite (what CI runs)
+#   make bench  engine and interface benchmarks; prints tables
+#   make build  build everything without running anything
+
+JOBS ?= $(shell nproc)
+export NODE_PATH := /usr/share/nodejs
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -Wno-dev
+
+.PHONY: all setup build wasm ui native asan run test test-engine test-host test-ui test-e2e test-window bench clean
+
+all: build
+
+setup:
+	@scripts/setup
+
+build: setup native
+
+# The engine compiled to WebAssembly (module for the pages + the engine tests for node).
+wasm: setup
+	@emcmake cmake -S . -B build/wasm $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/wasm -j $(JOBS)
+
+# The pages: esbuild bundle, documents, styles, fonts, pictures and the wasm module.
+ui: wasm
+	@cd ui && node build.mjs
+
+# Native release tree: engine, tools, host (with the page store packed from ui/dist).
+native: ui
+	@cmake -S . -B build/native $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/native -j $(JOBS)
+
+# Engine and host-core tests under AddressSanitizer and UBSan (no window, no page store).
+asan: setup
+	@cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVORNELO_SANITIZE=ON -DVORNELO_HOST=OFF -Wno-dev >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+
+run: build
+	@build/vornelo
+
+test: build asan test-engine test-host test-ui test-e2e test-window
+	@echo "make test: every suite passed"
+
+test-engine: asan wasm
+	@cd build/asan && ctest --output-on-failure -j $(JOBS) -LE window
+	@cd build/wasm && ctest --output-on-failure
+
+test-host: native
+	@cd build/native && ctest --output-on-failure -j $(JOBS) -LE window
+
+test-ui: ui
+	@cd ui && npx tsc --noEmit -p . && npx vitest run
+
+test-e2e: native
+	@cd ui && node --test --test-concurrency=1 e2e/
+
+test-window: native
+	@cd build/native && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -L window
+
+bench: build
+	@build/native/engine_bench --benchmark_min_time=0.2
+	@node bench/run.mjs
+
+clean:
+	rm -rf build ui/dist

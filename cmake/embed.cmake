@@ -1,0 +1,28 @@
+# vornelo_embed(OUT FILES): writes OUT, a C++ source that defines
+#   const vornelo::EmbeddedFile vornelo::kEmbeddedFiles[]; and its count,
+# one entry per file {name without directory, bytes, size}. Byte arrays rather than string
+# literals, so any content (quotes, long lines) survives and both g++ and Emscripten take it.
+function(vornelo_embed OUT FILES)
+  set(body "#include \"engine/embedded.h\"\nnamespace vornelo {\n")
+  set(table "")
+  set(i 0)
+  foreach(f IN LISTS FILES)
+    get_filename_component(name ${f} NAME)
+    file(READ ${f} hex HEX)
+    string(LENGTH "${hex}" hexlen)
+    math(EXPR size "${hexlen} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND body "static const unsigned char kData${i}[] = {${bytes}0};\n")
+    string(APPEND table "  {\"${name}\", reinterpret_cast<const char*>(kData${i}), ${size}},\n")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  string(APPEND body "const EmbeddedFile kEmbeddedFiles[] = {\n${table}  {nullptr, nullptr, 0}};\n")
+  string(APPEND body "const int kEmbeddedFileCount = ${i};\n}  // namespace vornelo\n")
+  if(EXISTS ${OUT})
+    file(READ ${OUT} old)
+  endif()
+  if(NOT "${old}" STREQUAL "${body}")
+    file(WRITE ${OUT} "${body}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FILES})
+endfunction()

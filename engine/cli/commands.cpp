@@ -1,0 +1,20 @@
+#include "engine/cli/commands.h"
+
+#include <cstdio>
+
+namespace vornelo::cli {
+
+int version(const Args&) {
+  std::puts("\"0.1.0\"");
+  return 0;
+}
+
+namespace {
+const Command ALL[] = {
+    {"version", "", version},
+};
+}  // namespace
+
+const std::span<const Command> COMMANDS{ALL};
+
+}  // namespace vornelo::cli

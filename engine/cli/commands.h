@@ -1,0 +1,23 @@
+// The subcommands of vornelo-engine. Each area of the engine adds its commands to COMMANDS
+// (commands.cpp) and defines them in its own file here.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vornelo::cli {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+  const char* name;
+  const char* args;  // shown in the usage text
+  int (*run)(const Args& args);
+};
+
+extern const std::span<const Command> COMMANDS;
+
+int version(const Args& args);
+
+}  // namespace vornelo::cli

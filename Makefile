@@ -58,9 +58,10 @@ test-e2e: native
 test-window: native
 	@cd build/native && xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -L window
 
+# Every native benchmark binary, then every node benchmark script under bench/.
 bench: build
-	@build/native/engine_bench --benchmark_min_time=0.2
-	@node bench/run.mjs
+	@for b in build/native/*_bench build/native/host/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+	@for s in bench/*.mjs; do [ -f "$$s" ] && node "$$s" || true; done
 
 clean:
 	rm -rf build ui/dist

@@ -1,0 +1,304 @@
+// Builds the pages into ui/dist/: the script bundle, the one style sheet, the fonts, the pictures,
+// the engine's wasm file and one complete document per page of src/pages.ts.
+//
+// The host serves every page with script-src 'self' plus the hashes of the page's inline scripts,
+// so a document may hold inline scripts (the early theme script, structured data) but never an
+// inline event handler, and nothing here may need eval.
+import * as esbuild from "esbuild";
+import { cpSync, existsSync, mkdirSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const UI = dirname(fileURLToPath(import.meta.url));
+const ROOT = join(UI, "..");
+const DIST = join(UI, "dist");
+const FONTSOURCE = join(UI, "node_modules", "@fontsource");
+const BRAND_SRC = join(ROOT, "assets", "brand");
+const WASM = join(ROOT, "build", "wasm", "vornelo-engine.wasm");
+
+// Applies a stored theme before the first paint so a dark page never flashes light. It must stay
+// the first script of every document and must not throw when storage is refused.
+export const EARLY_THEME_SCRIPT =
+  'try{var t=localStorage.getItem("vn:theme");if(t)document.documentElement.setAttribute("data-theme",t)}catch(e){}';
+
+// The five typefaces, Latin and Devanagari only: the interface needs nothing else, and each
+// subset is a separate file the browser fetches only when a glyph in its range is drawn.
+const LATIN =
+  "U+0000-00FF,U+0131,U+0152-0153,U+02BB-02BC,U+02C6,U+02DA,U+02DC,U+0304,U+0308,U+0329,U+2000-206F,U+20AC,U+2122,U+2191,U+2193,U+2212,U+2215,U+FEFF,U+FFFD";
+const DEVANAGARI =
+  "U+0900-097F,U+1CD0-1CF9,U+200C-200D,U+20A8,U+20B9,U+20F0,U+25CC,U+A830-A839,U+A8E0-A8FF,U+11B00-11B09";
+const ALL_WEIGHTS = [100, 200, 300, 400, 500, 600, 700, 800, 900];
+const FONTS = [
+  { family: "Bricolage Grotesque", pkg: "bricolage-grotesque", weights: [600, 700, 800], subsets: ["latin"] },
+  // Geist is drawn at any weight; the packages carry it as nine static cuts.
+  { family: "Geist", pkg: "geist-sans", weights: ALL_WEIGHTS, subsets: ["latin"] },
+  { family: "Geist Mono", pkg: "geist-mono", weights: ALL_WEIGHTS, subsets: ["latin"] },
+  { family: "Mukta", pkg: "mukta", weights: [400, 500, 600, 700], subsets: ["devanagari", "latin"] },
+  { family: "Carlito", pkg: "carlito", weights: [400, 700], subsets: ["latin"] },
+];
+
+// Pictures the shell draws, by role. The artwork arrives in assets/brand/ in one of these forms;
+// until it does, a plain placeholder keeps the layout and the build honest.
+const PICTURES = {
+  icon: { base: "zumri-icon", size: [64, 64] },
+  standing: { base: "zumri-standing", size: [675, 900] },
+  typing: { base: "zumri-typing", size: [695, 900] },
+};
+const PICTURE_EXTS = ["svg", "png", "webp", "jpg"];
+// Site icons, copied to the root where browsers look for them.
+const ROOT_ICONS = ["favicon.ico", "favicon.svg", "icon.png", "icon.svg", "apple-icon.png"];
+
+async function loadPageTable() {
+  const out = await esbuild.build({
+    entryPoints: [join(UI, "src", "pages.ts")],
+    bundle: true,
+    write: false,
+    format: "esm",
+    platform: "node",
+  });
+  const code = out.outputFiles[0].text;
+  return import("data:text/javascript;base64," + Buffer.from(code).toString("base64"));
+}
+
+function fontFaces() {
+  const css = [];
+  const files = [];
+  for (const f of FONTS) {
+    for (const subset of f.subsets) {
+      for (const w of f.weights) {
+        const name = `${f.pkg}-${subset}-${w}-normal.woff2`;
+        const src = join(FONTSOURCE, f.pkg, "files", name);
+        if (!existsSync(src)) throw new Error(`font file missing: ${relative(UI, src)}`);
+        files.push({ src, name });
+        css.push(
+          `@font-face{font-family:"${f.family}";font-style:normal;font-display:swap;font-weight:${w};` +
+            `src:url(/fonts/${name}) format("woff2");unicode-range:${subset === "latin" ? LATIN : DEVANAGARI}}`,
+        );
+      }
+    }
+  }
+  return { css: css.join("\n"), files };
+}
+
+function placeholderSvg(label, [w, h]) {
+  // A quiet card in the brand's colours; replaced as soon as the real artwork is in assets/brand.
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}">
+<rect width="${w}" height="${h}" rx="${Math.round(w / 8)}" fill="#ffddd7"/>
+<circle cx="${w / 2}" cy="${h * 0.42}" r="${Math.min(w, h) * 0.22}" fill="#211914"/>
+<circle cx="${w / 2}" cy="${h * 0.42 + Math.min(w, h) * 0.3}" r="${Math.min(w, h) * 0.14}" fill="#211914"/>
+${w > 100 ? `<text x="50%" y="${h * 0.9}" text-anchor="middle" font-family="sans-serif" font-size="${w / 14}" fill="#b6322b">${label}</text>` : ""}
+</svg>
+`;
+}
+
+function copyPictures() {
+  const urls = {};
+  const have = existsSync(BRAND_SRC);
+  if (have) cpSync(BRAND_SRC, join(DIST, "brand"), { recursive: true });
+  for (const [role, { base, size }] of Object.entries(PICTURES)) {
+    const ext = have && PICTURE_EXTS.find((e) => existsSync(join(BRAND_SRC, `${base}.${e}`)));
+    if (ext) {
+      urls[role] = `/brand/${base}.${ext}`;
+    } else {
+      mkdirSync(join(DIST, "brand"), { recursive: true });
+      writeFileSync(join(DIST, "brand", `${base}.svg`), placeholderSvg("Zumri", size));
+      urls[role] = `/brand/${base}.svg`;
+    }
+  }
+  const icons = [];
+  for (const name of ROOT_ICONS) {
+    const src = have && [join(BRAND_SRC, name), join(BRAND_SRC, "icons", name)].find((p) => existsSync(p));
+    if (src) {
+      cpSync(src, join(DIST, name));
+      icons.push(name);
+    }
+  }
+  return { urls, icons };
+}
+
+function escapeHtml(s) {
+  return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+}
+
+// Structured data of the home page: what the app is, and the questions it answers. Written with
+// "<" escaped so the text can never close its script element.
+function homeJsonLd(description, faq) {
+  const data = [
+    {
+      "@context": "https://schema.org",
+      "@type": "WebApplication",
+      name: "Vornelo",
+      applicationCategory: "EducationalApplication",
+      operatingSystem: "Any (web browser)",
+      inLanguage: ["en-IN", "hi-IN"],
+      description,
+      offers: { "@type": "Offer", price: "0", priceCurrency: "INR" },
+    },
+    {
+      "@context": "https://schema.org",
+      "@type": "FAQPage",
+      mainEntity: faq.map(([q, a]) => ({
+        "@type": "Question",
+        name: q,
+        acceptedAnswer: { "@type": "Answer", text: a },
+      })),
+    },
+  ];
+  return JSON.stringify(data).replace(/</g, "\\u003c");
+}
+
+function iconLinks(icons, urls) {
+  const links = [];
+  if (icons.includes("favicon.ico")) links.push('<link rel="icon" href="/favicon.ico" sizes="48x48">');
+  if (icons.includes("favicon.svg")) links.push('<link rel="icon" href="/favicon.svg" type="image/svg+xml">');
+  if (icons.includes("icon.png")) links.push('<link rel="icon" href="/icon.png" type="image/png" sizes="192x192">');
+  if (icons.includes("apple-icon.png")) links.push('<link rel="apple-touch-icon" href="/apple-icon.png" sizes="180x180">');
+  if (links.length === 0) links.push(`<link rel="icon" href="${urls.icon}">`);
+  return links.join("\n");
+}
+
+function documentFor(page, { cssFile, jsFile, icons, urls, jsonLd }) {
+  const head = [
+    '<meta charset="utf-8">',
+    `<script>${EARLY_THEME_SCRIPT}</script>`,
+    '<meta name="viewport" content="width=device-width, initial-scale=1">',
+    `<title>${escapeHtml(page.title)}</title>`,
+    `<meta name="description" content="${escapeHtml(page.description)}">`,
+    '<meta name="application-name" content="Vornelo">',
+    '<meta name="theme-color" media="(prefers-color-scheme: light)" content="#f7f2ec">',
+    '<meta name="theme-color" media="(prefers-color-scheme: dark)" content="#221c19">',
+    `<meta name="robots" content="${page.noindex ? "noindex" : "index, follow"}">`,
+    `<meta property="og:title" content="${escapeHtml(page.title)}">`,
+    `<meta property="og:description" content="${escapeHtml(page.description)}">`,
+    '<meta property="og:site_name" content="Vornelo">',
+    '<meta property="og:locale" content="en_IN">',
+    '<meta property="og:image:alt" content="Vornelo: Hindi and English typing practice for Rajasthan exams">',
+    iconLinks(icons, urls),
+    `<link rel="stylesheet" href="/${cssFile}">`,
+    `<script defer src="/${jsFile}"></script>`,
+  ];
+  if (jsonLd) head.push(`<script type="application/ld+json">${jsonLd}</script>`);
+  return `<!doctype html>
+<html lang="en-IN">
+<head>
+${head.join("\n")}
+</head>
+<body>
+<div id="app"></div>
+</body>
+</html>
+`;
+}
+
+// The engine glue has a node branch that requires fs and path; the pages never take it.
+const nodeBuiltinsAway = {
+  name: "node-builtins-away",
+  setup(b) {
+    b.onResolve({ filter: /^(fs|path|crypto)$/ }, (a) => ({ path: a.path, namespace: "empty" }));
+    b.onLoad({ filter: /.*/, namespace: "empty" }, () => ({ contents: "module.exports = {};", loader: "js" }));
+  },
+};
+
+async function main() {
+  if (!existsSync(WASM)) throw new Error("engine not built: run the wasm build first (make wasm)");
+  rmSync(DIST, { recursive: true, force: true });
+  mkdirSync(join(DIST, "assets"), { recursive: true });
+
+  const { PAGES, NOT_FOUND, NOT_FOUND_FILES, HOME_DESCRIPTION } = await loadPageTable();
+  const { urls, icons } = copyPictures();
+
+  const js = await esbuild.build({
+    entryPoints: [join(UI, "src", "main.tsx")],
+    bundle: true,
+    minify: true,
+    write: false,
+    format: "iife",
+    platform: "browser",
+    target: ["chrome109", "safari16"],
+    jsx: "automatic",
+    jsxImportSource: "preact",
+    plugins: [nodeBuiltinsAway],
+    define: { __BRAND__: JSON.stringify(urls), "process.env.NODE_ENV": '"production"' },
+    legalComments: "none",
+  });
+  const jsText = js.outputFiles[0].contents;
+  const jsFile = "assets/app.js";
+  writeFileSync(join(DIST, jsFile), jsText);
+
+  const fonts = fontFaces();
+  mkdirSync(join(DIST, "fonts"), { recursive: true });
+  for (const f of fonts.files) cpSync(f.src, join(DIST, "fonts", f.name));
+  const css = await esbuild.build({
+    stdin: {
+      contents: `@import "./tokens.css";\n@import "./app.css";\n${fonts.css}\n`,
+      resolveDir: join(ROOT, "assets", "styles"),
+      loader: "css",
+    },
+    bundle: true,
+    minify: true,
+    write: false,
+    external: ["/fonts/*", "/brand/*"],
+    target: ["chrome109", "safari16"],
+  });
+  const cssText = css.outputFiles[0].contents;
+  const cssFile = "assets/app.css";
+  writeFileSync(join(DIST, cssFile), cssText);
+
+  mkdirSync(join(DIST, "engine"), { recursive: true });
+  cpSync(WASM, join(DIST, "engine", "vornelo-engine.wasm"));
+
+  const shared = { cssFile, jsFile, icons, urls };
+  for (const page of PAGES) {
+    const jsonLd = page.path === "/" ? homeJsonLd(HOME_DESCRIPTION, FAQ) : null;
+    const out = join(DIST, page.file);
+    mkdirSync(dirname(out), { recursive: true });
+    writeFileSync(out, documentFor(page, { ...shared, jsonLd }));
+  }
+  for (const file of NOT_FOUND_FILES) writeFileSync(join(DIST, file), documentFor(NOT_FOUND, shared));
+
+  let files = 0;
+  let bytes = 0;
+  const walk = (d) => {
+    for (const e of readdirSync(d)) {
+      const p = join(d, e);
+      if (statSync(p).isDirectory()) walk(p);
+      else (files++, (bytes += statSync(p).size));
+    }
+  };
+  walk(DIST);
+  console.log(`ui/dist: ${files} files, ${bytes} bytes`);
+}
+
+// The home page's questions, also shown on the page itself.
+const FAQ = [
+  [
+    "Do I need to install a Hindi keyboard?",
+    "No. Vornelo reads which physical key you press and types the Hindi letter itself. Keep your computer on English, pick Remington, InScript or Mac phonetic, and start.",
+  ],
+  [
+    "Which layout should I learn for Rajasthan exams?",
+    "RSSB LDC and Rajasthan High Court typing tests have been conducted on the Remington (typewriter) layout with DevLys 010 or KrutiDev 010 fonts. Check the notification for your exam; if it says Remington or Kruti/DevLys, practise Remington here.",
+  ],
+  [
+    "Is this the same Remington as DevLys 010 and KrutiDev?",
+    "Yes. Vornelo's Remington layout follows the DevLys 010 chart used in the RSSB exam, which KrutiDev 010 shares. The letters also match Remington GAIL (Mangal), but a few number-row and punctuation keys differ there, such as । on Shift + A. Typing order is the typewriter's: ि before its letter, र् (reph) after the syllable.",
+  ],
+  [
+    "Where is my progress saved?",
+    "In your browser on this computer (IndexedDB). There is no sign-up and nothing is uploaded. Use Account → Download backup to move your progress to another computer.",
+  ],
+  [
+    "How is speed counted?",
+    "Net WPM is correct words per minute, the way exam marks are counted. We also show gross speed (keystrokes ÷ 5 per minute), accuracy, and key depressions per hour (KDPH).",
+  ],
+  [
+    "Is there an English typing test too?",
+    "Yes. RSSB has a separate 10-minute English speed test (about 500 words, 0.05 marks per correct word). Pick RSSB English in exam mode, or choose English in practice. Capital letters and punctuation are checked, as in the exam.",
+  ],
+  [
+    "Can I practise on my phone?",
+    "You can read the lessons on a phone, but typing tests need a physical keyboard, the same as the exam.",
+  ],
+];
+
+await main();

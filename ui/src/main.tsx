@@ -1,0 +1,11 @@
+// The one script every page loads: it starts the engine and draws the shell around the page's
+// screen. The stored theme was already applied by the document's early script.
+import { render } from "preact";
+
+import { ready } from "./engine";
+import { App } from "./shell/App";
+
+// Start fetching and compiling the engine at once; screens wait on the same promise.
+ready().catch(() => {});
+
+render(<App />, document.getElementById("app")!);

@@ -1,0 +1,88 @@
+// The footer: an endless band of the tutor's words, the information links and the legal row.
+import { useEffect, useState } from "preact/hooks";
+
+import { engine, ready } from "../engine";
+
+const INFO_LINKS = [
+  { label: "Rajasthan exams", path: "/exams" },
+  { label: "Remington chart", path: "/learn/remington" },
+  { label: "InScript chart", path: "/learn/inscript" },
+  { label: "English test", path: "/exams/rssb-ldc-english-typing-test" },
+  { label: "Backup progress", path: "/account" },
+] as const;
+
+const LEGAL_LINKS = [
+  { label: "Privacy", path: "/privacy" },
+  { label: "Terms", path: "/terms" },
+  { label: "Disclaimer", path: "/disclaimer" },
+] as const;
+
+function BandText() {
+  return (
+    <span class="band-text">
+      VORNELO · <span lang="hi">हर दिन दस मिनट</span> · REMINGTON · INSCRIPT · ENGLISH ·{" "}
+      <span lang="hi">शुद्धता पहले, गति बाद में</span> ·{" "}
+    </span>
+  );
+}
+
+/** The engine's version once the module has answered; nothing while it loads or if it fails. */
+function EngineStatus() {
+  const [version, setVersion] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    ready()
+      .then(() => live && setVersion(String(engine().engineVersion())))
+      .catch(() => {});
+    return () => {
+      live = false;
+    };
+  }, []);
+  if (version === null) return null;
+  return (
+    <span class="engine-status">
+      engine <span id="engine-status">{version}</span>
+    </span>
+  );
+}
+
+export function Footer() {
+  return (
+    <footer class="site-footer">
+      {/* The band moves by half its width per cycle, so four copies loop without a seam. */}
+      <div class="band" aria-hidden="true">
+        <div class="band-track">
+          <BandText />
+          <BandText />
+          <BandText />
+          <BandText />
+        </div>
+      </div>
+      <div class="wrap footer-rows">
+        <div class="footer-row">
+          <p>Vornelo · free Hindi &amp; English typing practice. Your progress stays in this browser.</p>
+          <ul class="footer-links">
+            {INFO_LINKS.map((l) => (
+              <li key={l.path + l.label}>
+                <a href={l.path}>{l.label}</a>
+              </li>
+            ))}
+          </ul>
+        </div>
+        <div class="footer-row legal-row">
+          <p>Not affiliated with RSSB or the Rajasthan High Court.</p>
+          <ul class="footer-links">
+            {LEGAL_LINKS.map((l) => (
+              <li key={l.path}>
+                <a href={l.path}>{l.label}</a>
+              </li>
+            ))}
+          </ul>
+          <p class="fine">
+            © 2026 the Vornelo team. <EngineStatus />
+          </p>
+        </div>
+      </div>
+    </footer>
+  );
+}

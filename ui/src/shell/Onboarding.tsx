@@ -1,0 +1,188 @@
+// The first-run dialog: Zumri says what the tutor does, then asks for a name, an exam and a
+// layout and writes them into the active profile. It opens once per installation: closing it
+// in any way stores vn:onboarded, and a store that cannot be read keeps it shut rather than
+// greeting the user on every start.
+import { useEffect, useRef, useState } from "preact/hooks";
+
+import { BRAND } from "./brand";
+import { EXAM_CHOICES, LAYOUT_CHOICES } from "./choices";
+import { probeSetting, useProfile, writeSetting } from "./deps";
+
+export const ONBOARDED_KEY = "vn:onboarded";
+const GENERAL = "general";
+
+export function Onboarding() {
+  const { profile, update } = useProfile();
+  const dialog = useRef<HTMLDialogElement>(null);
+  const [open, setOpen] = useState(false);
+  const [step, setStep] = useState<1 | 2>(1);
+  // Fixed starting values, kept across Back and forward again.
+  const [name, setName] = useState("");
+  const [exam, setExam] = useState("rssb-ldc-typing-test");
+  const [layout, setLayout] = useState("remington");
+  // Once closed it stays closed for this document, even if storing the flag failed.
+  const closedOnce = useRef(false);
+
+  useEffect(() => {
+    if (!profile || open || closedOnce.current) return;
+    const flag = probeSetting(ONBOARDED_KEY);
+    if (flag.readable && flag.value !== "1") setOpen(true);
+  }, [profile]);
+
+  useEffect(() => {
+    const d = dialog.current;
+    if (!d) return;
+    if (open && !d.open) d.showModal();
+    if (!open && d.open) d.close();
+  }, [open]);
+
+  const close = () => {
+    closedOnce.current = true;
+    writeSetting(ONBOARDED_KEY, "1");
+    setOpen(false);
+  };
+
+  const submit = async (e: Event) => {
+    e.preventDefault();
+    const typed = name.trim();
+    const current = profile?.name;
+    const patch = { name: typed || (current && current.trim() ? current : "Guest"), exam, layout };
+    close();
+    try {
+      await update(patch);
+    } catch {
+      // The profile context keeps the loaded profile when the database refuses the write.
+    }
+  };
+
+  const chooseExam = (slug: string) => {
+    setExam(slug);
+    const record = EXAM_CHOICES.find((x) => x.slug === slug);
+    if (record) setLayout(record.layout);
+  };
+
+  const chosen = LAYOUT_CHOICES.find((l) => l.id === layout) ?? LAYOUT_CHOICES[0];
+
+  return (
+    <dialog
+      ref={dialog}
+      class="onboarding"
+      aria-labelledby="onboarding-heading"
+      onCancel={(e) => {
+        // Escape: close the same way "Skip for now" does, through our own state.
+        e.preventDefault();
+        close();
+      }}
+    >
+      {open && step === 1 && <StepOne onNext={() => setStep(2)} onSkip={close} />}
+      {open && step === 2 && (
+        <form class="onboarding-grid" onSubmit={submit}>
+          <div class="onboarding-picture">
+            <img src={BRAND.typing} width={695} height={900} alt="Zumri holding a keyboard with both hands, ready to type" />
+          </div>
+          <div class="onboarding-text">
+            <p class="step-marker">2 of 2</p>
+            <h2 id="onboarding-heading" class="display-3">
+              What are you practising for?
+            </h2>
+            <label class="field">
+              <span class="field-label">Your name</span>
+              <AutoFocusInput value={name} onInput={setName} />
+            </label>
+            <label class="field">
+              <span class="field-label">Exam</span>
+              <select value={exam} onChange={(e) => chooseExam((e.target as HTMLSelectElement).value)}>
+                {EXAM_CHOICES.map((x) => (
+                  <option key={x.slug} value={x.slug}>
+                    {x.short}
+                  </option>
+                ))}
+                <option value={GENERAL}>Just learning to type</option>
+              </select>
+            </label>
+            <div class="field">
+              <span class="field-label" id="onboarding-layout-label">
+                Keyboard layout
+              </span>
+              <div class="segmented" role="group" aria-labelledby="onboarding-layout-label">
+                {LAYOUT_CHOICES.map((l) => (
+                  <button type="button" key={l.id} aria-pressed={l.id === layout} onClick={() => setLayout(l.id)}>
+                    {l.short}
+                  </button>
+                ))}
+              </div>
+              <p class="layout-blurb">{chosen.blurb}</p>
+            </div>
+            <div class="actions">
+              <button type="submit" class="button primary">
+                Start typing
+              </button>
+              <button type="button" class="button ghost" onClick={() => setStep(1)}>
+                Back
+              </button>
+            </div>
+          </div>
+        </form>
+      )}
+    </dialog>
+  );
+}
+
+function StepOne({ onNext, onSkip }: { onNext: () => void; onSkip: () => void }) {
+  const primary = useRef<HTMLButtonElement>(null);
+  useEffect(() => primary.current?.focus(), []);
+  return (
+    <div class="onboarding-grid">
+      <div class="onboarding-picture">
+        <img
+          src={BRAND.standing}
+          width={675}
+          height={900}
+          loading="eager"
+          alt="Zumri, a small black ant, standing with a keyboard tucked under one arm"
+        />
+      </div>
+      <div class="onboarding-text">
+        <p class="step-marker">1 of 2</p>
+        <h2 id="onboarding-heading" class="display-3">
+          Namaste! I’m Zumri.
+        </h2>
+        <p class="hindi-line" lang="hi">
+          वोर्नेलो, आपका अभ्यास साथी।
+        </p>
+        <ul class="onboarding-points">
+          <li>
+            Keep your computer on English. I turn your keys into Hindi, so there is nothing to install. The English
+            test is here too.
+          </li>
+          <li>Every word shows the exact keys to press until your fingers know the way.</li>
+          <li>Your progress stays in this browser. No sign-up, no email.</li>
+        </ul>
+        <div class="actions">
+          <button type="button" class="button primary" ref={primary} onClick={onNext}>
+            Let’s set you up
+          </button>
+          <button type="button" class="button ghost" onClick={onSkip}>
+            Skip for now
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}
+
+function AutoFocusInput({ value, onInput }: { value: string; onInput: (v: string) => void }) {
+  const input = useRef<HTMLInputElement>(null);
+  useEffect(() => input.current?.focus(), []);
+  return (
+    <input
+      ref={input}
+      type="text"
+      name="name"
+      maxLength={40}
+      autoComplete="off"
+      value={value}
+      onInput={(e) => onInput((e.target as HTMLInputElement).value)}
+    />
+  );
+}

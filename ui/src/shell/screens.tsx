@@ -1,0 +1,37 @@
+// Which component draws each page's main area. The screens are written in src/screens/; each
+// one replaces its placeholder here when it lands.
+import type { FunctionComponent } from "preact";
+
+import type { ScreenKey } from "../pages";
+import { NotFound } from "./NotFound";
+import { useRoute } from "./router";
+
+function Placeholder() {
+  const { page } = useRoute();
+  const heading = page.title.split(" · ")[0].split(":")[0];
+  return (
+    <section class="placeholder wrap">
+      <h1 class="display-2">{page.screen === "home" ? "Hindi & English typing for Rajasthan exams." : heading}</h1>
+      <p class="lede">This screen is being built.</p>
+    </section>
+  );
+}
+
+export const SCREENS: Record<ScreenKey, FunctionComponent> = {
+  home: Placeholder,
+  today: Placeholder,
+  practice: Placeholder,
+  exam: Placeholder,
+  exams: Placeholder,
+  examInfo: Placeholder,
+  learn: Placeholder,
+  learnStart: Placeholder,
+  layoutGuide: Placeholder,
+  keys: Placeholder,
+  progress: Placeholder,
+  account: Placeholder,
+  privacy: Placeholder,
+  terms: Placeholder,
+  disclaimer: Placeholder,
+  notFound: NotFound,
+};

@@ -1,0 +1,88 @@
+// The profile database: one IndexedDB database shared by every screen.
+//
+// Schema version 1 is the only version and databases already on users' machines were written
+// under it, so the tables, keys and indexes below never change. Generated ids come from
+// IndexedDB's own key generator, which never hands an id out twice, even after deletions: a
+// new profile can therefore never meet the results or per-profile settings of a deleted one.
+import Dexie, { type EntityTable } from "dexie";
+
+/** A profile. Records may carry further fields (older data, restored backups); keep them. */
+export interface Profile {
+  id?: number;
+  name: string;
+  exam: string;
+  layout: string;
+  createdAt: number;
+  pinSalt?: string;
+  pinHash?: string;
+  keysOpen?: Record<string, number>;
+  lesson?: number;
+  path?: Record<string, number>;
+  [other: string]: unknown;
+}
+
+/** One finished test. Never changed after it is stored. */
+export interface Result {
+  id?: number;
+  profileId: number;
+  ts: number;
+  layout: string;
+  kind: "practice" | "exam";
+  source: string;
+  test: string;
+  lesson: number | null;
+  preset?: string;
+  secs: number;
+  netWpm: number;
+  grossWpm: number;
+  accuracy: number;
+  kdph: number;
+  words: number;
+  correctWords: number;
+  keystrokes: number;
+  errors: number;
+  marks: number | null;
+  consistency: number;
+  [other: string]: unknown;
+}
+
+/** Running statistics of one key of one profile on one layout; `id` is "profile|layout|token". */
+export interface KeyStats {
+  id: string;
+  profileId: number;
+  layout: string;
+  token: string;
+  hit: number;
+  miss: number;
+  n: number;
+  ema?: number;
+  last?: number;
+  best?: number;
+  acc?: number;
+  [other: string]: unknown;
+}
+
+export type VorneloDb = Dexie & {
+  profiles: EntityTable<Profile, "id">;
+  results: EntityTable<Result, "id">;
+  keystats: EntityTable<KeyStats, "id">;
+};
+
+/** Opens (lazily, on first use) a database with the one schema. */
+export function openDb(name = "vornelo"): VorneloDb {
+  const d = new Dexie(name) as VorneloDb;
+  d.version(1).stores({
+    profiles: "++id, name",
+    results: "++id, profileId, ts, [profileId+ts]",
+    keystats: "id, profileId, [profileId+layout]",
+  });
+  return d;
+}
+
+/** The open database, for the screens' own reads. Writes go through this folder's operations. */
+export const db: VorneloDb = openDb();
+
+/** The keystats key: profile id in decimal, layout id and token, joined by "|". */
+export function keystatsId(profileId: number, layout: string, token: string): string {
+  return `${profileId}|${layout}|${token}`;
+}

@@ -1,0 +1,7 @@
+// Local data: the profile database, the settings store and the backup file.
+export * from "./db";
+export * from "./profiles";
+export * from "./settings";
+export * from "./queries";
+export * from "./backup";
+export * from "./context";

@@ -1,0 +1,303 @@
+// Installation-wide settings in the web view's localStorage, and the two app-wide notifications.
+//
+// The store may be missing, full, or throw on any access (a locked-down web view does all
+// three), and nothing here may take a screen down with it: every read that fails counts as an
+// absent key and gives the key's default, every failed write or removal is dropped without a
+// word. Values that do not parse, or fall outside their list, give the default too.
+
+// ---------------------------------------------------------------------------------------------
+// Guarded access
+
+function storage(): Storage {
+  // Even the getter may throw (storage disabled for the origin), so it is inside the guard.
+  return globalThis.localStorage;
+}
+
+/** The text under `key`, or undefined when it is absent or the store cannot be read. */
+export function readSetting(key: string): string | undefined {
+  try {
+    return storage().getItem(key) ?? undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+/** Writes `value` under `key`; a refused write is dropped. Answers whether it was stored. */
+export function writeSetting(key: string, value: string): boolean {
+  try {
+    storage().setItem(key, value);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** Removes `key`; a refused removal is dropped. */
+export function removeSetting(key: string): void {
+  try {
+    storage().removeItem(key);
+  } catch {
+    // nothing to do: the key stays as it was
+  }
+}
+
+/** Whether the store can be read at all (the first-run dialog stays closed when it cannot). */
+export function settingsReadable(): boolean {
+  try {
+    storage().getItem("vn:onboarded");
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notifications: named events on the window, without payload
+
+export const PROFILE_EVENT = "vn:profile";
+export const TARGET_EVENT = "vn:target";
+export type Notification = typeof PROFILE_EVENT | typeof TARGET_EVENT;
+
+// Outside a page (unit tests under node) there is no window; a private target stands in.
+const fallbackTarget = new EventTarget();
+function target(): EventTarget {
+  return typeof window !== "undefined" ? window : fallbackTarget;
+}
+
+/** Raises a notification; every current listener has heard it when this returns. */
+export function notify(name: Notification): void {
+  target().dispatchEvent(new Event(name));
+}
+
+/** Listens for a notification; answers the function that stops listening. */
+export function listen(name: Notification, handler: () => void): () => void {
+  const t = target();
+  t.addEventListener(name, handler);
+  return () => t.removeEventListener(name, handler);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Practice screen's JSON keys: "practice", "wheels", "view" under the "vn:" prefix
+
+/** The parsed JSON under "vn:" + name, or `fallback` when absent, empty or not valid JSON. */
+export function getPref<T>(name: string, fallback: T): T {
+  const text = readSetting("vn:" + name);
+  if (!text) return fallback;
+  try {
+    return JSON.parse(text) as T;
+  } catch {
+    return fallback;
+  }
+}
+
+/** Writes the JSON text of `value` under "vn:" + name. */
+export function setPref(name: string, value: unknown): void {
+  writeSetting("vn:" + name, JSON.stringify(value));
+}
+
+function isRecord(v: unknown): v is Record<string, unknown> {
+  return typeof v === "object" && v !== null && !Array.isArray(v);
+}
+
+export interface PracticeOptions {
+  source: string;
+  lesson: number;
+  step: number;
+  mode: string;
+  limit: number;
+  special?: string;
+  matra?: string;
+  [other: string]: unknown;
+}
+
+export const PRACTICE_DEFAULTS: PracticeOptions = {
+  source: "path",
+  lesson: 0,
+  step: 0,
+  mode: "words",
+  limit: 25,
+};
+
+/** The stored Practice options over their defaults (fields the stored object lacks default). */
+export function readPractice(): PracticeOptions {
+  const stored = getPref<unknown>("practice", undefined);
+  return isRecord(stored) ? { ...PRACTICE_DEFAULTS, ...stored } : { ...PRACTICE_DEFAULTS };
+}
+
+/** Stores the whole merged Practice options object. */
+export function writePractice(options: PracticeOptions): void {
+  setPref("practice", options);
+}
+
+export type HintsMode = "always" | "pause" | "off";
+export type ColoursMode = "fingers" | "speed" | "off";
+export interface Wheels {
+  hints: HintsMode;
+  colours: ColoursMode;
+  keyboard: boolean;
+  backspace: boolean;
+}
+
+export const WHEELS_DEFAULTS: Wheels = {
+  hints: "always",
+  colours: "fingers",
+  keyboard: true,
+  backspace: true,
+};
+
+function oneOf<T extends string>(v: unknown, allowed: readonly T[], fallback: T): T {
+  return allowed.includes(v as T) ? (v as T) : fallback;
+}
+
+/**
+ * The Practice "training wheels". Earlier versions stored a `fingers` flag instead of
+ * `colours`: a stored object without `colours` reads as "off" where `fingers` is false.
+ */
+export function readWheels(): Wheels {
+  const s = getPref<unknown>("wheels", undefined);
+  if (!isRecord(s)) return { ...WHEELS_DEFAULTS };
+  const colours =
+    "colours" in s
+      ? oneOf(s.colours, ["fingers", "speed", "off"], WHEELS_DEFAULTS.colours)
+      : s.fingers === false
+        ? "off"
+        : "fingers";
+  return {
+    hints: oneOf(s.hints, ["always", "pause", "off"], WHEELS_DEFAULTS.hints),
+    colours,
+    keyboard: typeof s.keyboard === "boolean" ? s.keyboard : WHEELS_DEFAULTS.keyboard,
+    backspace: typeof s.backspace === "boolean" ? s.backspace : WHEELS_DEFAULTS.backspace,
+  };
+}
+
+export function writeWheels(wheels: Wheels): void {
+  setPref("wheels", wheels);
+}
+
+export type View = "flow" | "split";
+
+export function readView(): View {
+  return oneOf(getPref<unknown>("view", "flow"), ["flow", "split"], "flow");
+}
+
+/** Stored as JSON text, quotes included: "split" is seven characters. */
+export function writeView(view: View): void {
+  setPref("view", view);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shell keys
+
+export type Theme = "light" | "dark";
+
+/** The stored theme, or undefined to follow the system's preference. */
+export function readTheme(): Theme | undefined {
+  const v = readSetting("vn:theme");
+  return v === "light" || v === "dark" ? v : undefined;
+}
+
+/** Following the system removes the key: it never holds "system". */
+export function writeTheme(theme: Theme | undefined): void {
+  if (theme) writeSetting("vn:theme", theme);
+  else removeSetting("vn:theme");
+}
+
+/**
+ * Whether the first-run dialog should open: only when the store can be read and has no
+ * `vn:onboarded`. A store that cannot be read keeps the dialog closed, or it would greet the
+ * user on every start.
+ */
+export function needsOnboarding(): boolean {
+  try {
+    return storage().getItem("vn:onboarded") === null;
+  } catch {
+    return false;
+  }
+}
+
+export function markOnboarded(): void {
+  writeSetting("vn:onboarded", "1");
+}
+
+export function readFocus(): boolean {
+  return readSetting("vn:focus") === "1";
+}
+
+export function writeFocus(on: boolean): void {
+  writeSetting("vn:focus", on ? "1" : "0");
+}
+
+/** The text-size steps, as stored. */
+export const TYPE_SCALES = ["0.8", "0.9", "1", "1.15", "1.3", "1.5", "1.75"] as const;
+
+/** The text-size factor; any stored text other than the seven steps gives 1. */
+export function readTypeScale(): number {
+  const v = readSetting("vn:typeScale");
+  return v !== undefined && (TYPE_SCALES as readonly string[]).includes(v) ? Number(v) : 1;
+}
+
+export function writeTypeScale(factor: number): void {
+  writeSetting("vn:typeScale", String(factor));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Target speed per language
+
+export type Lang = "hi" | "en";
+export const TARGETS = [15, 20, 25, 30, 35, 40] as const;
+const TARGET_DEFAULTS: Record<Lang, number> = { hi: 20, en: 30 };
+
+/** The target speed for a language, in words per minute; anything off the list is the default. */
+export function getTarget(lang: Lang): number {
+  const stored = getPref<unknown>("target", undefined);
+  const v = isRecord(stored) && Object.hasOwn(stored, lang) ? stored[lang] : undefined;
+  return (TARGETS as readonly unknown[]).includes(v) ? (v as number) : TARGET_DEFAULTS[lang];
+}
+
+/**
+ * Merges one language's target into the stored object. A stored value that is not a JSON
+ * object is left as it is rather than overwritten, so no other language's choice is lost.
+ * The notification goes out in every case.
+ */
+export function setTarget(lang: Lang, wpm: number): void {
+  const text = readSetting("vn:target");
+  let stored: unknown = {};
+  let readable = true;
+  if (text !== undefined) {
+    try {
+      stored = JSON.parse(text);
+    } catch {
+      readable = false;
+    }
+  }
+  if (readable && isRecord(stored)) {
+    writeSetting("vn:target", JSON.stringify({ ...stored, [lang]: wpm }));
+  }
+  notify(TARGET_EVENT);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Find-the-key best times, per profile (0 for an unsaved one), layout and level
+
+function keygameKey(profileId: number | undefined, layout: string, level: number): string {
+  return `vn:keygame:${profileId ?? 0}:${layout}:${level}`;
+}
+
+/** The best average reaction time in whole ms, or undefined when there is none yet. */
+export function readKeygameBest(
+  profileId: number | undefined,
+  layout: string,
+  level: number,
+): number | undefined {
+  const v = readSetting(keygameKey(profileId, layout, level));
+  return v !== undefined && /^\d+$/.test(v) ? Number(v) : undefined;
+}
+
+export function writeKeygameBest(
+  profileId: number | undefined,
+  layout: string,
+  level: number,
+  ms: number,
+): void {
+  writeSetting(keygameKey(profileId, layout, level), String(Math.round(ms)));
+}

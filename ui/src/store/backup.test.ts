@@ -1,0 +1,195 @@
+import { beforeAll, beforeEach, describe, expect, test } from "vitest";
+
+// First: the fake IndexedDB must be in place before Dexie is loaded.
+import { firstStart } from "./fakes";
+
+import { readyForTests } from "../engine/testing";
+import {
+  backupFileName,
+  exportProfile,
+  importProfile,
+  NOT_A_BACKUP,
+  readBackupFile,
+  restoreMessage,
+  UNREADABLE,
+} from "./backup";
+import { db } from "./db";
+import { ensureProfile, saveResult } from "./profiles";
+
+beforeAll(async () => {
+  await readyForTests();
+});
+beforeEach(async () => {
+  await firstStart();
+});
+
+async function snapshot() {
+  return [await db.profiles.toArray(), await db.results.toArray(), await db.keystats.toArray()];
+}
+
+/** A profile with a PIN, an older `path` map, Devanagari text, two results and two keys. */
+async function seed(): Promise<number> {
+  const pid = (await ensureProfile("remington")).id!;
+  await db.profiles.update(pid, {
+    name: "सीमा", pinSalt: "0f8c1d52-9a7e-4c1b-8f3e-2d6b7a9c0e11", pinHash: "b".repeat(64),
+    path: { remington: 3 }, keysOpen: { remington: 8 }, lesson: 2,
+  });
+  const base = {
+    profileId: pid, layout: "remington", source: "path", test: "path · 25 words", lesson: null,
+    secs: 60, netWpm: 24, grossWpm: 27, accuracy: 96.5, kdph: 8100, words: 25, correctWords: 24,
+    keystrokes: 135, errors: 3, marks: null, consistency: 81,
+  } as const;
+  await saveResult({ ...base, kind: "practice", ts: 1_790_000_000_000 }, { k: [3, 1, 600, 3], "⌥k": [2, 0, 500, 2] });
+  await saveResult({ ...base, kind: "exam", preset: "rssb-ldc", marks: 12.5, ts: 1_790_000_100_000 }, { k: [1, 0, 190, 1] });
+  return pid;
+}
+
+// The whole point of a backup: what comes back is what went out, with new ids, the new
+// profile id and the name suffix as the only differences.
+test("export then import reproduces every record", async () => {
+  const pid = await seed();
+  const doc = JSON.parse(JSON.stringify(await exportProfile(pid, new Date(Date.UTC(2026, 9, 5)))));
+  expect(Object.keys(doc)).toEqual(["app", "version", "exportedAt", "profile", "results", "keystats"]);
+  expect(doc.exportedAt).toBe("2026-10-05T00:00:00.000Z");
+  expect(doc.results[0]).not.toHaveProperty("preset");
+
+  const np = await importProfile(doc);
+  expect(np).toBe(pid + 1);
+  const again = await exportProfile(np);
+  const { id: _a, name: n1, ...p1 } = doc.profile;
+  const { id: _b, name: n2, ...p2 } = again.profile;
+  expect([n2, p2]).toEqual([n1 + " (imported)", p1]);
+  const strip = (rs: { id?: unknown; profileId?: unknown }[]) => rs.map(({ id: _i, profileId: _p, ...r }) => r);
+  expect(strip(again.results)).toEqual(strip(doc.results));
+  expect(strip(again.keystats)).toEqual(strip(doc.keystats));
+  expect(again.keystats.map((k) => k.id)).toEqual([`${np}|remington|k`, `${np}|remington|⌥k`]);
+  expect(again.results.map((r) => r.id)).toEqual([3, 4]);
+});
+
+// Every bad document fails with its message and leaves the database exactly as it was.
+describe("a malformed backup changes nothing", () => {
+  const good = () => ({
+    app: "vornelo", version: 1, exportedAt: "x", profile: { id: 5, name: "P", exam: "general", layout: "english", createdAt: 1 },
+    results: [{ id: 1, ts: 5, layout: "english" }],
+    keystats: [{ id: "5|english|e", layout: "english", token: "e", hit: 1, miss: 0, n: 0 }],
+  });
+  const cases: { name: string; doc: unknown; message: string | RegExp }[] = [
+    { name: "not an object", doc: [1, 2], message: NOT_A_BACKUP },
+    { name: "null", doc: null, message: NOT_A_BACKUP },
+    { name: "wrong app", doc: { ...good(), app: "Vornelo" }, message: NOT_A_BACKUP },
+    { name: "profile missing", doc: { ...good(), profile: undefined }, message: NOT_A_BACKUP },
+    { name: "profile 0", doc: { ...good(), profile: 0 }, message: NOT_A_BACKUP },
+    { name: "profile a string", doc: { ...good(), profile: "Guest" }, message: /profile is not a record/ },
+    { name: "results missing", doc: { ...good(), results: undefined }, message: /no list of results/ },
+    { name: "keystats an object", doc: { ...good(), keystats: {} }, message: /no list of key statistics/ },
+    { name: "a result not a record", doc: { ...good(), results: [{ ts: 1 }, 7] }, message: /Result 2 / },
+    { name: "a keystat without token", doc: { ...good(), keystats: [{ layout: "english" }] }, message: /Key statistic 1 / },
+  ];
+  test.each(cases)("$name", async ({ doc, message }) => {
+    await seed();
+    const before = await snapshot();
+    await expect(importProfile(doc)).rejects.toThrow(message);
+    expect(await snapshot()).toEqual(before);
+  });
+});
+
+// JSON.parse makes "__proto__" an own field; it must stay a plain field, never a prototype.
+test("__proto__ members are plain fields", async () => {
+  const doc = JSON.parse(
+    '{"app":"vornelo","profile":{"name":"X","__proto__":{"pinHash":"z"}},"results":[{"ts":1,"__proto__":{"polluted":true}}],' +
+      '"keystats":[{"layout":"english","token":"e","__proto__":{"hit":9}}],"__proto__":{"app":"x"}}',
+  );
+  const pid = await importProfile(doc);
+  const back = await exportProfile(pid);
+  expect(({} as Record<string, unknown>).polluted).toBeUndefined();
+  expect(back.profile.pinHash).toBeUndefined();
+  expect(Object.getPrototypeOf(back.results[0])).toBe(Object.prototype);
+  expect(back.keystats[0].hit).toBeUndefined();
+  expect(JSON.parse('{"__proto__":{"app":"vornelo"},"profile":{}}').app).toBeUndefined();
+  await expect(importProfile(JSON.parse('{"__proto__":{"app":"vornelo"},"profile":{"name":"Y"}}'))).rejects.toThrow(NOT_A_BACKUP);
+});
+
+test("duplicate keystats keep the later one; a nameless profile still gets a name", async () => {
+  const pid = await importProfile({
+    app: "vornelo", profile: { layout: "english" }, results: [],
+    keystats: [{ layout: "english", token: "e", hit: 1 }, { layout: "english", token: "e", hit: 2 }],
+  });
+  expect((await db.profiles.get(pid))!.name).toBe("Profile (imported)");
+  expect(await db.keystats.toArray()).toEqual([{ id: `${pid}|english|e`, profileId: pid, layout: "english", token: "e", hit: 2 }]);
+});
+
+// Thousands of damaged documents: each import either stores the whole profile or nothing.
+test("randomly damaged documents never leave a partial profile", async () => {
+  const pid = await seed();
+  const doc = JSON.parse(JSON.stringify(await exportProfile(pid)));
+  let seedN = 12345;
+  const rand = () => ((seedN = (seedN * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const junk = [null, 0, 1, "", "x", true, false, [], {}, [1], { layout: 1 }, { token: "k" }];
+  const pickJunk = () => junk[Math.floor(rand() * junk.length)];
+  function mutate(v: unknown, depth: number): unknown {
+    if (rand() < 0.08 + depth * 0.02) return pickJunk();
+    if (Array.isArray(v)) {
+      const a = v.map((x) => mutate(x, depth + 1));
+      if (rand() < 0.1) a.splice(Math.floor(rand() * (a.length + 1)), 0, pickJunk());
+      return a;
+    }
+    if (v && typeof v === "object") {
+      const o: Record<string, unknown> = {};
+      for (const [k, x] of Object.entries(v)) if (rand() > 0.05) o[k] = mutate(x, depth + 1);
+      return o;
+    }
+    return v;
+  }
+  let ok = 0;
+  let refused = 0;
+  for (let i = 0; i < 2000; i++) {
+    const profilesBefore = await db.profiles.count();
+    const resultsBefore = await db.results.count();
+    const statsBefore = await db.keystats.count();
+    const d = mutate(doc, 0) as Record<string, unknown>;
+    let newId: number | undefined;
+    try {
+      newId = await importProfile(d);
+    } catch (e) {
+      expect(restoreMessage(e)).not.toBe("");
+    }
+    if (newId === undefined) {
+      refused++;
+      expect([await db.profiles.count(), await db.results.count(), await db.keystats.count()])
+        .toEqual([profilesBefore, resultsBefore, statsBefore]);
+    } else {
+      ok++;
+      expect(await db.profiles.count()).toBe(profilesBefore + 1);
+      expect(await db.results.where("profileId").equals(newId).count()).toBe((d.results as unknown[]).length);
+      const tokens = new Set((d.keystats as { layout: string; token: string }[]).map((k) => `${k.layout}|${k.token}`));
+      expect(await db.keystats.where("profileId").equals(newId).count()).toBe(tokens.size);
+    }
+  }
+  expect(ok).toBeGreaterThan(50);
+  expect(refused).toBeGreaterThan(50);
+}, 180_000);
+
+describe("file names", () => {
+  const cases = [
+    { name: "Guest 2", at: Date.UTC(2026, 9, 5, 12), want: "vornelo-guest-2-2026-10-05.json" },
+    { name: "Guest (imported)", at: Date.UTC(2026, 9, 5), want: "vornelo-guest-imported--2026-10-05.json" },
+    { name: "सीमा", at: Date.UTC(2026, 9, 5), want: "vornelo---2026-10-05.json" },
+    { name: "a__b!!c", at: Date.UTC(2026, 0, 1), want: "vornelo-a__b-c-2026-01-01.json" },
+    // 00:20 on 6 October in India is still 5 October in UTC.
+    { name: "Guest", at: Date.UTC(2026, 9, 5, 18, 50), want: "vornelo-guest-2026-10-05.json" },
+  ];
+  test.each(cases)("$want", ({ name, at, want }) => {
+    expect(backupFileName(name, new Date(at))).toBe(want);
+  });
+});
+
+test("a chosen file is read as UTF-8 with a leading BOM ignored; failures carry a message", async () => {
+  const bytes = new TextEncoder().encode('{"app":"vornelo","profile":{"name":"सीमा"}}');
+  const withBom = new Blob([new Uint8Array([0xef, 0xbb, 0xbf]), bytes]);
+  expect(await readBackupFile(withBom)).toEqual({ app: "vornelo", profile: { name: "सीमा" } });
+  const err = await readBackupFile(new Blob(["{not json"])).catch((e) => e);
+  expect(err).toBeInstanceOf(SyntaxError);
+  expect(restoreMessage(err)).toBe((err as Error).message);
+  expect(restoreMessage(new Error(""))).toBe(UNREADABLE);
+  expect(restoreMessage(undefined)).toBe(UNREADABLE);
+});

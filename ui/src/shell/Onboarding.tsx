@@ -6,7 +6,7 @@ import { useEffect, useRef, useState } from "preact/hooks";
 
 import { BRAND } from "./brand";
 import { EXAM_CHOICES, LAYOUT_CHOICES } from "./choices";
-import { probeSetting, useProfile, writeSetting } from "./deps";
+import { markOnboarded, readSetting, settingsReadable, useProfile } from "./deps";
 
 export const ONBOARDED_KEY = "vn:onboarded";
 const GENERAL = "general";
@@ -25,8 +25,7 @@ export function Onboarding() {
 
   useEffect(() => {
     if (!profile || open || closedOnce.current) return;
-    const flag = probeSetting(ONBOARDED_KEY);
-    if (flag.readable && flag.value !== "1") setOpen(true);
+    if (settingsReadable() && readSetting(ONBOARDED_KEY) !== "1") setOpen(true);
   }, [profile]);
 
   useEffect(() => {
@@ -38,21 +37,18 @@ export function Onboarding() {
 
   const close = () => {
     closedOnce.current = true;
-    writeSetting(ONBOARDED_KEY, "1");
+    markOnboarded();
     setOpen(false);
   };
 
-  const submit = async (e: Event) => {
+  const submit = (e: Event) => {
     e.preventDefault();
     const typed = name.trim();
     const current = profile?.name;
     const patch = { name: typed || (current && current.trim() ? current : "Guest"), exam, layout };
     close();
-    try {
-      await update(patch);
-    } catch {
-      // The profile context keeps the loaded profile when the database refuses the write.
-    }
+    // The context shows the change at once and stores it when the database is there.
+    update(patch);
   };
 
   const chooseExam = (slug: string) => {

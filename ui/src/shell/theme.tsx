@@ -3,11 +3,9 @@
 // the key, so the page follows the operating system's light or dark preference.
 import { useEffect, useState } from "preact/hooks";
 
-import { readSetting, removeSetting, writeSetting } from "./deps";
+import { readTheme, writeTheme } from "./deps";
 
 export type ThemeChoice = "system" | "light" | "dark";
-
-export const THEME_KEY = "vn:theme";
 
 const NEXT: Record<ThemeChoice, ThemeChoice> = { system: "light", light: "dark", dark: "system" };
 
@@ -18,20 +16,15 @@ const TOOLTIP: Record<ThemeChoice, string> = {
 };
 
 export function storedTheme(): ThemeChoice {
-  const v = readSetting(THEME_KEY);
-  return v === "light" || v === "dark" ? v : "system";
+  return readTheme() ?? "system";
 }
 
 /** Applies a choice to the page and stores it; the page changes even when storing fails. */
 export function applyTheme(choice: ThemeChoice): void {
   const root = document.documentElement;
-  if (choice === "system") {
-    root.removeAttribute("data-theme");
-    removeSetting(THEME_KEY);
-  } else {
-    root.setAttribute("data-theme", choice);
-    writeSetting(THEME_KEY, choice);
-  }
+  if (choice === "system") root.removeAttribute("data-theme");
+  else root.setAttribute("data-theme", choice);
+  writeTheme(choice === "system" ? undefined : choice);
 }
 
 function ThemeIcon({ choice }: { choice: ThemeChoice }) {

@@ -1,0 +1,4 @@
+// The shell's one seam to the local data: the profile context and the guarded settings reads
+// and writes it needs, all from the store.
+export { ProfileProvider, useProfile } from "../store";
+export { markOnboarded, readSetting, readTheme, settingsReadable, writeTheme } from "../store";

@@ -1,9 +1,448 @@
 #include "engine/keys/decompose.h"
 
+#include <algorithm>
+#include <map>
+
+#include "engine/keys/engine_internal.h"
+#include "engine/text/text.h"
+
 namespace vornelo::keys {
 
-KeySeq encode(LayoutId, std::string_view) { return {}; }
+using namespace internal;
 
-Progress progress(LayoutId, std::string_view, const State&) { return {}; }
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Remington decomposition tables. They are fixed, independent of the key map: the map has keys
+// (the AltGr conjuncts such as ह्न or द्द) that a hint never asks for, because the typewriter
+// teaches these letters as half letter + full letter.
+
+struct Keyed {
+  char32_t ch;
+  std::string_view keys;  // key tokens separated by single spaces
+};
+
+// clang-format off
+constexpr Keyed FULL_LETTER_KEYS[] = {
+    {U'\u0915', "d"},   // DEVANAGARI LETTER KA
+    {U'\u0917', "x"},   // DEVANAGARI LETTER GA
+    {U'\u091A', "p"},   // DEVANAGARI LETTER CA
+    {U'\u091B', "N"},   // DEVANAGARI LETTER CHA
+    {U'\u091C', "t"},   // DEVANAGARI LETTER JA
+    {U'\u091D', ">"},   // DEVANAGARI LETTER JHA
+    {U'\u091F', "V"},   // DEVANAGARI LETTER TTA
+    {U'\u0920', "B"},   // DEVANAGARI LETTER TTHA
+    {U'\u0921', "M"},   // DEVANAGARI LETTER DDA
+    {U'\u0922', "<"},   // DEVANAGARI LETTER DDHA
+    {U'\u0924', "r"},   // DEVANAGARI LETTER TA
+    {U'\u0926', "n"},   // DEVANAGARI LETTER DA
+    {U'\u0928', "u"},   // DEVANAGARI LETTER NA
+    {U'\u092A', "i"},   // DEVANAGARI LETTER PA
+    {U'\u092B', "Q"},   // DEVANAGARI LETTER PHA
+    {U'\u092C', "c"},   // DEVANAGARI LETTER BA
+    {U'\u092E', "e"},   // DEVANAGARI LETTER MA
+    {U'\u092F', ";"},   // DEVANAGARI LETTER YA
+    {U'\u0930', "j"},   // DEVANAGARI LETTER RA
+    {U'\u0932', "y"},   // DEVANAGARI LETTER LA
+    {U'\u0933', "G"},   // DEVANAGARI LETTER LLA
+    {U'\u0935', "o"},   // DEVANAGARI LETTER VA
+    {U'\u0938', "l"},   // DEVANAGARI LETTER SA
+    {U'\u0939', "g"},   // DEVANAGARI LETTER HA
+    {U'\u091E', "\u2325-"},  // DEVANAGARI LETTER NYA
+    {U'\u0919', "\u2325!"},  // DEVANAGARI LETTER NGA
+};
+
+constexpr Keyed HALF_LETTER_KEYS[] = {
+    {U'\u0915', "D"},   // DEVANAGARI LETTER KA
+    {U'\u0916', "["},   // DEVANAGARI LETTER KHA
+    {U'\u0917', "X"},   // DEVANAGARI LETTER GA
+    {U'\u0918', "?"},   // DEVANAGARI LETTER GHA
+    {U'\u091A', "P"},   // DEVANAGARI LETTER CA
+    {U'\u091C', "T"},   // DEVANAGARI LETTER JA
+    {U'\u0923', "."},   // DEVANAGARI LETTER NNA
+    {U'\u0924', "R"},   // DEVANAGARI LETTER TA
+    {U'\u0925', "F"},   // DEVANAGARI LETTER THA
+    {U'\u0927', "/"},   // DEVANAGARI LETTER DHA
+    {U'\u0928', "U"},   // DEVANAGARI LETTER NA
+    {U'\u092A', "I"},   // DEVANAGARI LETTER PA
+    {U'\u092C', "C"},   // DEVANAGARI LETTER BA
+    {U'\u092D', "H"},   // DEVANAGARI LETTER BHA
+    {U'\u092E', "E"},   // DEVANAGARI LETTER MA
+    {U'\u0932', "Y"},   // DEVANAGARI LETTER LA
+    {U'\u0935', "O"},   // DEVANAGARI LETTER VA
+    {U'\u0936', "'"},   // DEVANAGARI LETTER SHA
+    {U'\u0937', "\""},  // DEVANAGARI LETTER SSA
+    {U'\u0938', "L"},   // DEVANAGARI LETTER SA
+};
+
+struct Conjunct {
+  std::u32string_view text;
+  std::string_view key;
+  bool halfForm;  // the key types the half form (क्ष्), not the full conjunct
+};
+// Checked in this order.
+constexpr Conjunct CONJUNCT_KEYS[] = {
+    {U"\u0915\u094D\u0937", "{", true},   // KA + VIRAMA + SSA
+    {U"\u0924\u094D\u0930", "=", false},  // TA + VIRAMA + RA
+    {U"\u0936\u094D\u0930", "J", false},  // SHA + VIRAMA + RA
+    {U"\u091C\u094D\u091E", "K", false},  // JA + VIRAMA + NYA
+    {U"\u0926\u094D\u0927", ")", false},  // DA + VIRAMA + DHA
+    {U"\u0926\u094D\u092F", "|", false},  // DA + VIRAMA + YA
+    {U"\u0926\u094D\u0935", "}", false},  // DA + VIRAMA + VA
+};
+
+// Dependent vowel signs, pressed after their consonant (ि is handled apart: it goes first).
+constexpr Keyed VOWEL_SIGN_KEYS[] = {
+    {U'\u093E', "k"},      // DEVANAGARI VOWEL SIGN AA
+    {U'\u0940', "h"},      // DEVANAGARI VOWEL SIGN II
+    {U'\u0941', "q"},      // DEVANAGARI VOWEL SIGN U
+    {U'\u0942', "w"},      // DEVANAGARI VOWEL SIGN UU
+    {U'\u0943', "`"},      // DEVANAGARI VOWEL SIGN VOCALIC R
+    {U'\u0947', "s"},      // DEVANAGARI VOWEL SIGN E
+    {U'\u0948', "S"},      // DEVANAGARI VOWEL SIGN AI
+    {U'\u094B', "k s"},    // DEVANAGARI VOWEL SIGN O
+    {U'\u094C', "k S"},    // DEVANAGARI VOWEL SIGN AU
+    {U'\u0949', "k W"},    // DEVANAGARI VOWEL SIGN CANDRA O
+    {U'\u0945', "W"},      // DEVANAGARI VOWEL SIGN CANDRA E
+    {U'\u0944', "` `"},    // DEVANAGARI VOWEL SIGN VOCALIC RR
+};
+
+constexpr Keyed VOWEL_KEYS[] = {
+    {U'\u0905', "v"},      // DEVANAGARI LETTER A
+    {U'\u0906', "v k"},    // DEVANAGARI LETTER AA
+    {U'\u0907', "b"},      // DEVANAGARI LETTER I
+    {U'\u0908', "b Z"},    // DEVANAGARI LETTER II
+    {U'\u0909', "m"},      // DEVANAGARI LETTER U
+    {U'\u090A', "m q"},    // DEVANAGARI LETTER UU
+    {U'\u090B', "_"},      // DEVANAGARI LETTER VOCALIC R
+    {U'\u090F', ","},      // DEVANAGARI LETTER E
+    {U'\u0910', ", s"},    // DEVANAGARI LETTER AI
+    {U'\u0913', "v k s"},  // DEVANAGARI LETTER O
+    {U'\u0914', "v k S"},  // DEVANAGARI LETTER AU
+    {U'\u0911', "v k W"},  // DEVANAGARI LETTER CANDRA O
+    {U'\u090D', ", W"},    // DEVANAGARI LETTER CANDRA E
+};
+
+constexpr Keyed SIGN_KEYS[] = {
+    {U'\u0902', "a"},      // DEVANAGARI SIGN ANUSVARA
+    {U'\u0901', "W a"},    // DEVANAGARI SIGN CANDRABINDU
+    {U'\u0903', "%"},      // DEVANAGARI SIGN VISARGA
+};
+
+constexpr Keyed PUNCTUATION_KEYS[] = {
+    {U'\u0964', "A"},      // DEVANAGARI DANDA
+    {U'\u0965', "A A"},    // DEVANAGARI DOUBLE DANDA
+    {U',', "]"}, {U'.', "-"}, {U'?', "\\"},
+    {U'\u2013', "&"},      // EN DASH
+    {U'/', "@"}, {U'!', "!"}, {U'+', "$"},
+    {U'\u2018', "^"},      // LEFT SINGLE QUOTATION MARK
+    {U'\u2019', "*"},      // RIGHT SINGLE QUOTATION MARK
+    {U';', "("},
+    {U'0', "0"}, {U'1', "1"}, {U'2', "2"}, {U'3', "3"}, {U'4', "4"},
+    {U'5', "5"}, {U'6', "6"}, {U'7', "7"}, {U'8', "8"}, {U'9', "9"},
+};
+// clang-format on
+
+template <size_t N>
+const Keyed* find(const Keyed (&table)[N], char32_t ch) {
+  for (const Keyed& k : table) {
+    if (k.ch == ch) return &k;
+  }
+  return nullptr;
+}
+
+// Appends the space-separated tokens of `keys`.
+void emitKeys(KeySeq& seq, std::string_view keys) {
+  while (!keys.empty()) {
+    const size_t sp = keys.find(' ');
+    seq.emplace_back(std::string(keys.substr(0, sp)));
+    keys = sp == std::string_view::npos ? std::string_view() : keys.substr(sp + 1);
+  }
+}
+
+void emitFrom(KeySeq& seq, const Keyed* k) {
+  if (k) {
+    emitKeys(seq, k->keys);
+  } else {
+    seq.emplace_back(std::nullopt);
+  }
+}
+
+struct Letter {
+  char32_t cp;
+  bool nukta;
+};
+
+// One unit of a cluster: a consonant, or two consonants typed by one conjunct key.
+struct Unit {
+  std::optional<std::string_view> full;
+  std::optional<std::string_view> half;
+  bool nukta = false;
+};
+
+std::optional<std::string_view> keyOf(const Keyed* k) {
+  if (!k) return std::nullopt;
+  return k->keys;
+}
+
+std::u32string joinByVirama(const std::vector<Letter>& letters, size_t from, bool withNukta) {
+  std::u32string out;
+  for (size_t i = from; i < letters.size(); ++i) {
+    if (i > from) out.push_back(VIRAMA);
+    out.push_back(letters[i].cp);
+    if (withNukta && letters[i].nukta) out.push_back(NUKTA);
+  }
+  return out;
+}
+
+// One syllable starting at the consonant cps[i]; advances i past it.
+void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
+  const size_t n = cps.size();
+  // a. The cluster: consonants joined by viramas, each perhaps with its nukta.
+  std::vector<Letter> cluster;
+  auto takeConsonant = [&] {
+    Letter l{cps[i++], false};
+    if (i < n && cps[i] == NUKTA) {
+      l.nukta = true;
+      ++i;
+    }
+    cluster.push_back(l);
+  };
+  takeConsonant();
+  while (i + 1 < n && cps[i] == VIRAMA && isConsonant(cps[i + 1])) {
+    ++i;
+    takeConsonant();
+  }
+  // b.-d. A trailing virama (the syllable ends in a half letter), a vowel sign, trailing signs.
+  bool trailingVirama = false;
+  if (i < n && cps[i] == VIRAMA) {
+    trailingVirama = true;
+    ++i;
+  }
+  std::optional<char32_t> matra;
+  if (i < n && isMatra(cps[i])) matra = cps[i++];
+  std::vector<char32_t> signs;
+  while (i < n && isTrailingSign(cps[i])) signs.push_back(cps[i++]);
+
+  // e. A leading र of a cluster is the reph, typed last.
+  bool reph = false;
+  if (cluster.size() >= 2 && cluster[0].cp == RA && !cluster[0].nukta) {
+    cluster.erase(cluster.begin());
+    reph = true;
+  }
+  // f. A final र goes under the cluster with the ्र key, unless a conjunct key types it.
+  bool subscriptRa = false;
+  if (cluster.size() >= 2 && cluster.back().cp == RA && !cluster.back().nukta) {
+    const std::u32string clusterText = joinByVirama(cluster, 0, true);
+    const bool endsInConjunct =
+        std::any_of(std::begin(CONJUNCT_KEYS), std::end(CONJUNCT_KEYS),
+                    [&](const Conjunct& c) { return clusterText.ends_with(c.text); });
+    if (!endsInConjunct) {
+      cluster.pop_back();
+      subscriptRa = true;
+    }
+  }
+
+  // h. Units from the left.
+  std::vector<Unit> units;
+  for (size_t j = 0; j < cluster.size();) {
+    const std::u32string rest = joinByVirama(cluster, j, false);
+    const Conjunct* conj = nullptr;
+    if (j + 1 < cluster.size() && !cluster[j].nukta && !cluster[j + 1].nukta) {
+      for (const Conjunct& c : CONJUNCT_KEYS) {
+        if (rest.starts_with(c.text)) {
+          conj = &c;
+          break;
+        }
+      }
+    }
+    if (conj) {
+      Unit u;
+      (conj->halfForm ? u.half : u.full) = conj->key;
+      units.push_back(u);
+      j += 2;
+    } else {
+      units.push_back({keyOf(find(FULL_LETTER_KEYS, cluster[j].cp)),
+                       keyOf(find(HALF_LETTER_KEYS, cluster[j].cp)), cluster[j].nukta});
+      j += 1;
+    }
+  }
+
+  // i. The units' keys: every unit but the last is wanted half, the last full (or half when
+  // the syllable ends in a virama).
+  KeySeq body;
+  // Where ि must be pressed. The typewriter places a waiting ि after the first full consonant
+  // it meets, so it must come after any unit typed as full letter + virama (ट्टि is V ~ f V,
+  // not f V ~ V, which would put ि on the first ट).
+  size_t signIAt = 0;
+  for (size_t u = 0; u < units.size(); ++u) {
+    const bool wantHalf = u + 1 < units.size() || trailingVirama;
+    const Unit& unit = units[u];
+    if (wantHalf) {
+      if (unit.half) {
+        emitKeys(body, *unit.half);
+      } else if (unit.full) {
+        emitKeys(body, *unit.full);
+        body.emplace_back("~");
+        if (u + 1 < units.size()) signIAt = body.size() + (unit.nukta ? 1 : 0);
+      } else {
+        body.emplace_back(std::nullopt);
+      }
+    } else {
+      if (unit.full) {
+        emitKeys(body, *unit.full);
+      } else if (unit.half) {
+        emitKeys(body, *unit.half);
+        body.emplace_back("k");
+      } else {
+        body.emplace_back(std::nullopt);
+      }
+    }
+    if (unit.nukta) body.emplace_back("+");
+  }
+  // g. ि before the syllable's keys (see signIAt).
+  if (matra == SIGN_I) body.insert(body.begin() + static_cast<std::ptrdiff_t>(signIAt), "f");
+  // j. The subscript ra.
+  if (subscriptRa) body.emplace_back("z");
+  // k. The vowel sign; रु and रू have keys of their own.
+  const bool bareRa = cluster.size() == 1 && cluster[0].cp == RA && !cluster[0].nukta && !reph &&
+                      !subscriptRa && !trailingVirama;
+  if (matra == U'\u0942' && bareRa) {
+    body.back() = ":";
+  } else if (matra == U'\u0941' && bareRa) {
+    body.back() = "#";
+  } else if (matra && *matra != SIGN_I) {
+    emitFrom(body, find(VOWEL_SIGN_KEYS, *matra));
+  }
+  // l.-m. The reph after its syllable, then the trailing signs.
+  if (reph) body.emplace_back("Z");
+  for (const char32_t s : signs) emitFrom(body, find(SIGN_KEYS, s));
+  for (auto& k : body) seq.push_back(std::move(k));
+}
+
+KeySeq encodeRemington(const std::u32string& cps) {
+  KeySeq seq;
+  size_t i = 0;
+  while (i < cps.size()) {
+    const char32_t c = cps[i];
+    if (c == U' ') {
+      seq.emplace_back(" ");
+      ++i;
+    } else if (const Keyed* v = find(VOWEL_KEYS, c)) {
+      emitKeys(seq, v->keys);
+      ++i;
+      while (i < cps.size() && isTrailingSign(cps[i])) emitFrom(seq, find(SIGN_KEYS, cps[i++]));
+    } else if (!isConsonant(c)) {
+      emitFrom(seq, find(PUNCTUATION_KEYS, c));
+      ++i;
+    } else {
+      encodeSyllable(cps, i, seq);
+    }
+  }
+  return seq;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Direct layouts: the key map read backwards, longest output first.
+
+struct Reverse {
+  // First code point -> (output, token), longest output first.
+  std::map<char32_t, std::vector<std::pair<std::u32string, std::string>>> byFirst;
+};
+
+Reverse buildReverse(LayoutId id) {
+  // Output -> (rank, token); rank = 2 for the AltGr prefix + 1 for a Shift character.
+  std::map<std::u32string, std::pair<int, std::string>> best;
+  for (const auto& row : KEY_ROWS) {
+    for (const Key& k : row) {
+      for (int layer = 0; layer < LAYER_COUNT; ++layer) {
+        const std::string token = layerToken(k, layer);
+        const std::string* t = layout(id).text(token);
+        if (!t) continue;
+        const std::u32string out = text::toCodePoints(*t);
+        auto it = best.find(out);
+        if (it == best.end() || layer < it->second.first) best[out] = {layer, token};
+      }
+    }
+  }
+  Reverse r;
+  for (auto& [out, ranked] : best) r.byFirst[out[0]].emplace_back(out, ranked.second);
+  for (auto& [first, list] : r.byFirst) {
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+      return a.first.size() > b.first.size();
+    });
+  }
+  return r;
+}
+
+const Reverse& reverseMap(LayoutId id) {
+  static const std::array<Reverse, 4> maps = {
+      buildReverse(LayoutId::remington), buildReverse(LayoutId::inscript),
+      buildReverse(LayoutId::macqwerty), buildReverse(LayoutId::english)};
+  return maps[static_cast<int>(id)];
+}
+
+KeySeq encodeDirect(LayoutId id, const std::u32string& cps) {
+  const Reverse& rev = reverseMap(id);
+  KeySeq seq;
+  size_t i = 0;
+  while (i < cps.size()) {
+    if (cps[i] == U' ') {
+      seq.emplace_back(" ");
+      ++i;
+      continue;
+    }
+    const std::string* token = nullptr;
+    size_t length = 1;
+    if (auto it = rev.byFirst.find(cps[i]); it != rev.byFirst.end()) {
+      const std::u32string_view rest = std::u32string_view(cps).substr(i);
+      for (const auto& [out, t] : it->second) {
+        if (rest.starts_with(out)) {
+          token = &t;
+          length = out.size();
+          break;
+        }
+      }
+    }
+    if (token) {
+      seq.emplace_back(*token);
+    } else {
+      seq.emplace_back(std::nullopt);
+    }
+    i += length;
+  }
+  return seq;
+}
+
+KeySeq encodeCp(LayoutId layout, const std::u32string& nfcText) {
+  return keys::layout(layout).kind == EngineKind::remington ? encodeRemington(nfcText)
+                                                            : encodeDirect(layout, nfcText);
+}
+
+}  // namespace
+
+KeySeq encode(LayoutId layout, std::string_view text) {
+  return encodeCp(layout, nfcCp(text::toCodePoints(text)));
+}
+
+Progress progress(LayoutId layout, std::string_view target, const State& state) {
+  const std::u32string targetCps = nfcCp(text::toCodePoints(target));
+  Progress p{encodeCp(layout, targetCps), -1};
+  const CpState given{text::toCodePoints(state.out), state.pendingI};
+  CpState replay;
+  if (replay == given) p.next = 0;
+  for (size_t i = 0; i < p.seq.size(); ++i) {
+    if (!p.seq[i]) break;
+    if (const auto index = tokenIndex(*p.seq[i])) applyCp(layout, replay, *index);
+    // The last match wins: keys that change nothing (a second f) share a position.
+    if (replay == given) p.next = static_cast<int>(i + 1);
+  }
+  // A correct beginning typed by other keys than ours: hint the keys of the rest.
+  if (p.next == -1 && !given.pendingI && targetCps.starts_with(given.out)) {
+    p.seq = encodeCp(layout, targetCps.substr(given.out.size()));
+    p.next = 0;
+  }
+  return p;
+}
 
 }  // namespace vornelo::keys

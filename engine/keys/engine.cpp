@@ -1,22 +1,194 @@
 #include "engine/keys/engine.h"
 
+#include <algorithm>
+
+#include "engine/keys/engine_internal.h"
+#include "engine/text/text.h"
+
 namespace vornelo::keys {
 
+using namespace internal;
+
+namespace {
+
+// The typewriter's combination rules: pressing `token` right after `last` replaces `last` by
+// `becomes` instead of typing the key's own text. Checked in order; the first match wins.
+struct Combination {
+  int token;
+  char32_t last;
+  std::u32string_view becomes;
+};
+// clang-format off
+constexpr Combination COMBINATIONS[] = {
+    {tok('k'), U'\u0905', U"\u0906"},        // अ -> आ
+    {tok('s'), U'\u0906', U"\u0913"},        // आ -> ओ
+    {tok('s'), U'\u093E', U"\u094B"},        // ा -> ो
+    {tok('s'), U'\u090F', U"\u0910"},        // ए -> ऐ
+    {tok('S'), U'\u0906', U"\u0914"},        // आ -> औ
+    {tok('S'), U'\u093E', U"\u094C"},        // ा -> ौ
+    {tok('W'), U'\u0906', U"\u0911"},        // आ -> ऑ
+    {tok('W'), U'\u093E', U"\u0949"},        // ा -> ॉ
+    {tok('W'), U'\u090F', U"\u090D"},        // ए -> ऍ
+    {tok('W'), U'\u0902', U"\u0901"},        // ं -> ँ
+    {tok('a'), U'\u0945', U"\u0901"},        // ॅ -> ँ
+    {tok('a'), U'\u0949', U"\u093E\u0901"},  // ॉ -> ाँ
+    {tok('a'), U'\u0911', U"\u0906\u0901"},  // ऑ -> आँ
+    {tok('a'), U'\u090D', U"\u090F\u0901"},  // ऍ -> एँ
+    {tok('q'), U'\u0909', U"\u090A"},        // उ -> ऊ
+    {tok('`'), U'\u0943', U"\u0944"},        // ृ -> ॄ
+    {tok('A'), U'\u0964', U"\u0965"},        // । -> ॥
+    {tok('Z'), U'\u0907', U"\u0908"},        // इ -> ई
+};
+// clang-format on
+
+std::array<std::u32string, TOKEN_COUNT> buildCodePointMap(LayoutId id) {
+  std::array<std::u32string, TOKEN_COUNT> out;
+  const KeyMap& map = layout(id).map;
+  for (int i = 0; i < TOKEN_COUNT; ++i) out[i] = text::toCodePoints(map[i]);
+  return out;
+}
+
+// True when `cps` is certainly NFC already: ASCII and Latin-1, Devanagari without the nukta
+// and without the precomposed nukta letters, and general punctuation. Nothing in that range
+// composes with its neighbour, and the only non-zero combining class in it is the virama's,
+// so there is nothing to reorder. Everything else goes to the real normaliser.
+bool plainlyNfc(std::u32string_view cps) {
+  for (const char32_t c : cps) {
+    if (c < 0x0300) continue;
+    if (c >= 0x0900 && c <= 0x097F && c != NUKTA && !(c >= 0x0958 && c <= 0x095F)) {
+      if (c >= 0x0951 && c <= 0x0954) return false;  // Vedic stress marks reorder
+      continue;
+    }
+    if (c >= 0x2000 && c <= 0x206F) continue;
+    return false;
+  }
+  return true;
+}
+
+bool remingtonApply(CpState& s, int token) {
+  if (token == SPACE_TOKEN) {
+    s.out.push_back(U' ');
+    s.pendingI = false;  // a waiting ि does not survive the end of a word
+    return true;
+  }
+  if (token == tok('f')) {
+    s.pendingI = true;
+    return true;
+  }
+  const std::u32string& keyText = codePointMap(LayoutId::remington)[token];
+  if (keyText.empty()) return false;
+  std::u32string& out = s.out;
+  const char32_t last = out.empty() ? 0 : out.back();
+
+  bool done = false;
+  for (const Combination& c : COMBINATIONS) {
+    if (c.token == token && c.last == last && last != 0) {
+      out.pop_back();
+      out += c.becomes;
+      done = true;
+      break;
+    }
+  }
+  if (!done && token == tok('k') && last == VIRAMA) {
+    out.pop_back();  // the half letter becomes a full one
+    done = true;
+  }
+  if (!done && token == tok('Z')) {
+    out.insert(rephIndex(out), U"\u0930\u094D");
+    done = true;
+  }
+  if (!done) {
+    // ्र and the nukta belong under the consonant, which already stands before a placed ि.
+    if ((token == tok('z') || token == tok('+')) && last == SIGN_I) {
+      out.insert(out.size() - 1, keyText);
+    } else {
+      out += keyText;
+    }
+  }
+  if (s.pendingI && !out.empty()) {
+    const char32_t fin = out.back();
+    const bool consonantEnd =
+        isConsonant(fin) || (fin == NUKTA && out.size() >= 2 && isConsonant(out[out.size() - 2]));
+    if (consonantEnd) {
+      out.push_back(SIGN_I);
+      s.pendingI = false;
+    }
+  }
+  if (!plainlyNfc(out)) out = text::nfc(out);
+  return true;
+}
+
+bool directApply(LayoutId layout, CpState& s, int token) {
+  if (token == SPACE_TOKEN) {
+    s.out.push_back(U' ');
+    s.pendingI = false;
+    return true;
+  }
+  const std::u32string& keyText = codePointMap(layout)[token];
+  if (keyText.empty()) return false;
+  s.out += keyText;
+  s.pendingI = false;
+  return true;
+}
+
+}  // namespace
+
+namespace internal {
+
+const std::array<std::u32string, TOKEN_COUNT>& codePointMap(LayoutId layout) {
+  static const std::array<std::array<std::u32string, TOKEN_COUNT>, 4> maps = {
+      buildCodePointMap(LayoutId::remington), buildCodePointMap(LayoutId::inscript),
+      buildCodePointMap(LayoutId::macqwerty), buildCodePointMap(LayoutId::english)};
+  return maps[static_cast<int>(layout)];
+}
+
+bool applyCp(LayoutId layout, CpState& state, int token) {
+  if (token < 0 || token >= TOKEN_COUNT) return false;
+  if (keys::layout(layout).kind == EngineKind::remington) return remingtonApply(state, token);
+  return directApply(layout, state, token);
+}
+
+std::u32string nfcCp(std::u32string cps) {
+  if (plainlyNfc(cps)) return cps;
+  return text::nfc(cps);
+}
+
+}  // namespace internal
+
 std::optional<State> apply(LayoutId layout, const State& state, std::string_view token) {
-  const std::string* t = keys::layout(layout).text(token);
-  if (token == " ") return State{state.out + " ", false};
-  if (!t) return std::nullopt;
-  return State{state.out + *t, false};
+  const auto index = tokenIndex(token);
+  if (!index) return std::nullopt;
+  if (keys::layout(layout).kind == EngineKind::direct) {
+    // Direct layouts only append, so they never need the code points of what came before.
+    if (*index == SPACE_TOKEN) return State{state.out + " ", false};
+    const std::string* t = keys::layout(layout).text(token);
+    if (!t) return std::nullopt;
+    return State{state.out + *t, false};
+  }
+  CpState s{text::toCodePoints(state.out), state.pendingI};
+  if (!applyCp(layout, s, *index)) return std::nullopt;
+  return State{text::fromCodePoints(s.out), s.pendingI};
 }
 
 State run(LayoutId layout, const std::vector<std::string>& tokens, const State& start) {
-  State s = start;
+  CpState s{text::toCodePoints(start.out), start.pendingI};
   for (const auto& t : tokens) {
-    if (auto next = apply(layout, s, t)) s = std::move(*next);
+    if (const auto index = tokenIndex(t)) applyCp(layout, s, *index);
   }
-  return s;
+  return State{text::fromCodePoints(s.out), s.pendingI};
 }
 
-size_t rephIndex(std::u32string_view out) { return out.size(); }
+size_t rephIndex(std::u32string_view out) {
+  size_t i = out.size();
+  // Step left over the signs that sit on the last consonant.
+  while (i > 0 && (isMatra(out[i - 1]) || isTrailingSign(out[i - 1]) || out[i - 1] == NUKTA)) {
+    --i;
+  }
+  if (i == 0 || !isConsonant(out[i - 1])) return out.size();
+  size_t at = i - 1;
+  // Then to the start of the conjunct: the reph sits on the whole cluster.
+  while (at >= 2 && out[at - 1] == VIRAMA && isConsonant(out[at - 2])) at -= 2;
+  return at;
+}
 
 }  // namespace vornelo::keys

@@ -1,7 +1,303 @@
+// The Remington typewriter (DevLys 010 / KrutiDev 010) layout table.
+//
+// The text of every typing key on its four layers (base, Shift, AltGr, AltGr+Shift), "" where
+// a layer types nothing. Every code point outside ASCII carries its Unicode name beside it, so
+// a wrong cell shows in review. Combining signs stand alone, without a carrier.
 #include "engine/keys/layouts.h"
 
 namespace vornelo::keys {
 
-std::span<const LayoutTable> remingtonTable() { return {}; }
+namespace {
+
+// clang-format off
+constexpr LayoutTable TABLE[] = {
+    {"Backquote", {
+        "\u0943",               // DEVANAGARI VOWEL SIGN VOCALIC R
+        "\u094d",               // DEVANAGARI SIGN VIRAMA
+        "",                     // (AltGr: empty)
+        "",                     // (AltGr+Shift: empty)
+    }},
+    {"Digit1", {
+        "1",
+        "!",
+        "\u0967",               // DEVANAGARI DIGIT ONE
+        "\u0919",               // DEVANAGARI LETTER NGA
+    }},
+    {"Digit2", {
+        "2",
+        "/",
+        "\u0968",               // DEVANAGARI DIGIT TWO
+        "\u0918",               // DEVANAGARI LETTER GHA
+    }},
+    {"Digit3", {
+        "3",
+        "\u0930\u0941",         // DEVANAGARI LETTER RA + DEVANAGARI VOWEL SIGN U
+        "\u0969",               // DEVANAGARI DIGIT THREE
+        "\u0939\u094d\u0928",   // DEVANAGARI LETTER HA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER NA
+    }},
+    {"Digit4", {
+        "4",
+        "+",
+        "\u096a",               // DEVANAGARI DIGIT FOUR
+        "\u0939\u094d\u092f",   // DEVANAGARI LETTER HA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER YA
+    }},
+    {"Digit5", {
+        "5",
+        "\u0903",               // DEVANAGARI SIGN VISARGA
+        "\u096b",               // DEVANAGARI DIGIT FIVE
+        "%",
+    }},
+    {"Digit6", {
+        "6",
+        "\u2018",               // LEFT SINGLE QUOTATION MARK
+        "\u096c",               // DEVANAGARI DIGIT SIX
+        "\u0939\u094d\u092e",   // DEVANAGARI LETTER HA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER MA
+    }},
+    {"Digit7", {
+        "7",
+        "\u2013",               // EN DASH
+        "\u096d",               // DEVANAGARI DIGIT SEVEN
+        "\u00f7",               // DIVISION SIGN
+    }},
+    {"Digit8", {
+        "8",
+        "\u2019",               // RIGHT SINGLE QUOTATION MARK
+        "\u096e",               // DEVANAGARI DIGIT EIGHT
+        "\u00d7",               // MULTIPLICATION SIGN
+    }},
+    {"Digit9", {
+        "9",
+        ";",
+        "\u096f",               // DEVANAGARI DIGIT NINE
+        "\u0926\u094d\u0917",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER GA
+    }},
+    {"Digit0", {
+        "0",
+        "\u0926\u094d\u0927",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER DHA
+        "\u0966",               // DEVANAGARI DIGIT ZERO
+        "!",
+    }},
+    {"Minus", {
+        ".",
+        "\u090b",               // DEVANAGARI LETTER VOCALIC R
+        "\u091e",               // DEVANAGARI LETTER NYA
+        "\u091e\u094d",         // DEVANAGARI LETTER NYA + DEVANAGARI SIGN VIRAMA
+    }},
+    {"Equal", {
+        "\u0924\u094d\u0930",   // DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+        "\u093c",               // DEVANAGARI SIGN NUKTA
+        "+",
+        "=",
+    }},
+    {"KeyQ", {
+        "\u0941",               // DEVANAGARI VOWEL SIGN U
+        "\u092b",               // DEVANAGARI LETTER PHA
+        "\u092b\u094d",         // DEVANAGARI LETTER PHA + DEVANAGARI SIGN VIRAMA
+        "\u091d\u094d\u0930",   // DEVANAGARI LETTER JHA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+    }},
+    {"KeyW", {
+        "\u0942",               // DEVANAGARI VOWEL SIGN UU
+        "\u0945",               // DEVANAGARI VOWEL SIGN CANDRA E
+        "\u0944",               // DEVANAGARI VOWEL SIGN VOCALIC RR
+        "\u0960",               // DEVANAGARI LETTER VOCALIC RR
+    }},
+    {"KeyE", {
+        "\u092e",               // DEVANAGARI LETTER MA
+        "\u092e\u094d",         // DEVANAGARI LETTER MA + DEVANAGARI SIGN VIRAMA
+        "\u0947\u0902",         // DEVANAGARI VOWEL SIGN E + DEVANAGARI SIGN ANUSVARA
+        "\u0948\u0902",         // DEVANAGARI VOWEL SIGN AI + DEVANAGARI SIGN ANUSVARA
+    }},
+    {"KeyR", {
+        "\u0924",               // DEVANAGARI LETTER TA
+        "\u0924\u094d",         // DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA
+        "\u0924\u094d\u0924",   // DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER TA
+        "\u0924\u094d\u0924\u094d",// DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA
+    }},
+    {"KeyT", {
+        "\u091c",               // DEVANAGARI LETTER JA
+        "\u091c\u094d",         // DEVANAGARI LETTER JA + DEVANAGARI SIGN VIRAMA
+        "\u091c\u094d\u0930",   // DEVANAGARI LETTER JA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+        "\u0924\u094d\u0930\u094d",// DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA + DEVANAGARI SIGN VIRAMA
+    }},
+    {"KeyY", {
+        "\u0932",               // DEVANAGARI LETTER LA
+        "\u0932\u094d",         // DEVANAGARI LETTER LA + DEVANAGARI SIGN VIRAMA
+        "\u0926\u094d\u0926",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER DA
+        "\u0926\u094d\u092d",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER BHA
+    }},
+    {"KeyU", {
+        "\u0928",               // DEVANAGARI LETTER NA
+        "\u0928\u094d",         // DEVANAGARI LETTER NA + DEVANAGARI SIGN VIRAMA
+        "\u092b\u093c",         // DEVANAGARI LETTER PHA + DEVANAGARI SIGN NUKTA
+        "\u0928\u094d\u0928",   // DEVANAGARI LETTER NA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER NA
+    }},
+    {"KeyI", {
+        "\u092a",               // DEVANAGARI LETTER PA
+        "\u092a\u094d",         // DEVANAGARI LETTER PA + DEVANAGARI SIGN VIRAMA
+        "\u092b",               // DEVANAGARI LETTER PHA
+        "\u092a\u094d\u0930",   // DEVANAGARI LETTER PA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+    }},
+    {"KeyO", {
+        "\u0935",               // DEVANAGARI LETTER VA
+        "\u0935\u094d",         // DEVANAGARI LETTER VA + DEVANAGARI SIGN VIRAMA
+        "\u0935\u094d\u0928",   // DEVANAGARI LETTER VA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER NA
+        "\u0935\u094d\u0930",   // DEVANAGARI LETTER VA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+    }},
+    {"KeyP", {
+        "\u091a",               // DEVANAGARI LETTER CA
+        "\u091a\u094d",         // DEVANAGARI LETTER CA + DEVANAGARI SIGN VIRAMA
+        "\u0936",               // DEVANAGARI LETTER SHA
+        "\u0922\u093c",         // DEVANAGARI LETTER DDHA + DEVANAGARI SIGN NUKTA
+    }},
+    {"BracketLeft", {
+        "\u0916\u094d",         // DEVANAGARI LETTER KHA + DEVANAGARI SIGN VIRAMA
+        "\u0915\u094d\u0937\u094d",// DEVANAGARI LETTER KA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER SSA + DEVANAGARI SIGN VIRAMA
+        "\u0916",               // DEVANAGARI LETTER KHA
+        "\u0915\u094d\u0937",   // DEVANAGARI LETTER KA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER SSA
+    }},
+    {"BracketRight", {
+        ",",
+        "\u0926\u094d\u0935",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER VA
+        "\u0926\u094d\u0927",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER DHA
+        "\u0926\u094d\u092c",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER BA
+    }},
+    {"Backslash", {
+        "?",
+        "\u0926\u094d\u092f",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER YA
+        "\u093d",               // DEVANAGARI SIGN AVAGRAHA
+        "\u0950",               // DEVANAGARI OM
+    }},
+    {"KeyA", {
+        "\u0902",               // DEVANAGARI SIGN ANUSVARA
+        "\u0964",               // DEVANAGARI DANDA
+        "\u0939\u094d\u0923",   // DEVANAGARI LETTER HA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER NNA
+        "\u0916\u093c",         // DEVANAGARI LETTER KHA + DEVANAGARI SIGN NUKTA
+    }},
+    {"KeyS", {
+        "\u0947",               // DEVANAGARI VOWEL SIGN E
+        "\u0948",               // DEVANAGARI VOWEL SIGN AI
+        "\u092d",               // DEVANAGARI LETTER BHA
+        "\u0937\u094d\u091f",   // DEVANAGARI LETTER SSA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER TTA
+    }},
+    {"KeyD", {
+        "\u0915",               // DEVANAGARI LETTER KA
+        "\u0915\u094d",         // DEVANAGARI LETTER KA + DEVANAGARI SIGN VIRAMA
+        "\u0927",               // DEVANAGARI LETTER DHA
+        "\u0937\u094d\u0920",   // DEVANAGARI LETTER SSA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER TTHA
+    }},
+    {"KeyF", {
+        "\u093f",               // DEVANAGARI VOWEL SIGN I
+        "\u0925\u094d",         // DEVANAGARI LETTER THA + DEVANAGARI SIGN VIRAMA
+        "\u092f\u094d",         // DEVANAGARI LETTER YA + DEVANAGARI SIGN VIRAMA
+        "\u0925",               // DEVANAGARI LETTER THA
+    }},
+    {"KeyG", {
+        "\u0939",               // DEVANAGARI LETTER HA
+        "\u0933",               // DEVANAGARI LETTER LLA
+        "\u0918",               // DEVANAGARI LETTER GHA
+        "\u0917\u094d\u0930",   // DEVANAGARI LETTER GA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+    }},
+    {"KeyH", {
+        "\u0940",               // DEVANAGARI VOWEL SIGN II
+        "\u092d\u094d",         // DEVANAGARI LETTER BHA + DEVANAGARI SIGN VIRAMA
+        "\u0940\u0902",         // DEVANAGARI VOWEL SIGN II + DEVANAGARI SIGN ANUSVARA
+        "\u091e\u094d\u091a",   // DEVANAGARI LETTER NYA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER CA
+    }},
+    {"KeyJ", {
+        "\u0930",               // DEVANAGARI LETTER RA
+        "\u0936\u094d\u0930",   // DEVANAGARI LETTER SHA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+        "",                     // (AltGr: empty)
+        "\u0936\u094d",         // DEVANAGARI LETTER SHA + DEVANAGARI SIGN VIRAMA
+    }},
+    {"KeyK", {
+        "\u093e",               // DEVANAGARI VOWEL SIGN AA
+        "\u091c\u094d\u091e",   // DEVANAGARI LETTER JA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER NYA
+        "\u094d\u092f",         // DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER YA
+        "\u091c\u094d\u091e\u094d",// DEVANAGARI LETTER JA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER NYA + DEVANAGARI SIGN VIRAMA
+    }},
+    {"KeyL", {
+        "\u0938",               // DEVANAGARI LETTER SA
+        "\u0938\u094d",         // DEVANAGARI LETTER SA + DEVANAGARI SIGN VIRAMA
+        "\u0938\u094d\u0924\u094d\u0930",// DEVANAGARI LETTER SA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER TA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+        "\u0938\u094d\u0930",   // DEVANAGARI LETTER SA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+    }},
+    {"Semicolon", {
+        "\u092f",               // DEVANAGARI LETTER YA
+        "\u0930\u0942",         // DEVANAGARI LETTER RA + DEVANAGARI VOWEL SIGN UU
+        ";",
+        "\u091e\u094d\u091c",   // DEVANAGARI LETTER NYA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER JA
+    }},
+    {"Quote", {
+        "\u0936\u094d",         // DEVANAGARI LETTER SHA + DEVANAGARI SIGN VIRAMA
+        "\u0937\u094d",         // DEVANAGARI LETTER SSA + DEVANAGARI SIGN VIRAMA
+        "\u0936",               // DEVANAGARI LETTER SHA
+        "\u0937",               // DEVANAGARI LETTER SSA
+    }},
+    {"KeyZ", {
+        "\u094d\u0930",         // DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+        "\u0930\u094d",         // DEVANAGARI LETTER RA + DEVANAGARI SIGN VIRAMA
+        "\u094b",               // DEVANAGARI VOWEL SIGN O
+        "\u094c",               // DEVANAGARI VOWEL SIGN AU
+    }},
+    {"KeyX", {
+        "\u0917",               // DEVANAGARI LETTER GA
+        "\u0917\u094d",         // DEVANAGARI LETTER GA + DEVANAGARI SIGN VIRAMA
+        "\u0926\u094d\u0930",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER RA
+        "\u0917\u093c",         // DEVANAGARI LETTER GA + DEVANAGARI SIGN NUKTA
+    }},
+    {"KeyC", {
+        "\u092c",               // DEVANAGARI LETTER BA
+        "\u092c\u094d",         // DEVANAGARI LETTER BA + DEVANAGARI SIGN VIRAMA
+        "\u0921\u093c",         // DEVANAGARI LETTER DDA + DEVANAGARI SIGN NUKTA
+        "\u091c\u093c",         // DEVANAGARI LETTER JA + DEVANAGARI SIGN NUKTA
+    }},
+    {"KeyV", {
+        "\u0905",               // DEVANAGARI LETTER A
+        "\u091f",               // DEVANAGARI LETTER TTA
+        "\u091f\u094d",         // DEVANAGARI LETTER TTA + DEVANAGARI SIGN VIRAMA
+        "\u091f\u094d\u091f",   // DEVANAGARI LETTER TTA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER TTA
+    }},
+    {"KeyB", {
+        "\u0907",               // DEVANAGARI LETTER I
+        "\u0920",               // DEVANAGARI LETTER TTHA
+        "\u0908",               // DEVANAGARI LETTER II
+        "\u0908\u0902",         // DEVANAGARI LETTER II + DEVANAGARI SIGN ANUSVARA
+    }},
+    {"KeyN", {
+        "\u0926",               // DEVANAGARI LETTER DA
+        "\u091b",               // DEVANAGARI LETTER CHA
+        "\u0923",               // DEVANAGARI LETTER NNA
+        "\u0926\u094d\u092e",   // DEVANAGARI LETTER DA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER MA
+    }},
+    {"KeyM", {
+        "\u0909",               // DEVANAGARI LETTER U
+        "\u0921",               // DEVANAGARI LETTER DDA
+        "\u090a",               // DEVANAGARI LETTER UU
+        "\u0921\u094d\u0921",   // DEVANAGARI LETTER DDA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER DDA
+    }},
+    {"Comma", {
+        "\u090f",               // DEVANAGARI LETTER E
+        "\u0922",               // DEVANAGARI LETTER DDHA
+        "\u0901",               // DEVANAGARI SIGN CANDRABINDU
+        "\u0922\u094d\u0922",   // DEVANAGARI LETTER DDHA + DEVANAGARI SIGN VIRAMA + DEVANAGARI LETTER DDHA
+    }},
+    {"Period", {
+        "\u0923\u094d",         // DEVANAGARI LETTER NNA + DEVANAGARI SIGN VIRAMA
+        "\u091d",               // DEVANAGARI LETTER JHA
+        ".",
+        "\u091d\u094d",         // DEVANAGARI LETTER JHA + DEVANAGARI SIGN VIRAMA
+    }},
+    {"Slash", {
+        "\u0927\u094d",         // DEVANAGARI LETTER DHA + DEVANAGARI SIGN VIRAMA
+        "\u0918\u094d",         // DEVANAGARI LETTER GHA + DEVANAGARI SIGN VIRAMA
+        "/",
+        "?",
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const LayoutTable> remingtonTable() { return TABLE; }
 
 }  // namespace vornelo::keys

@@ -1,0 +1,165 @@
+#include "engine/keys/decompose.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/text/text.h"
+
+namespace vornelo::keys {
+namespace {
+
+// A key sequence as the hints show it: tokens joined by spaces, "?" for none.
+std::string show(const KeySeq& seq) {
+  std::string out;
+  for (const auto& k : seq) {
+    if (!out.empty()) out += " ";
+    out += k ? *k : "?";
+  }
+  return out;
+}
+
+std::string keysOf(LayoutId id, std::string_view text) { return show(encode(id, text)); }
+
+TEST(Encode, RemingtonKeySequences) {
+  const struct {
+    const char* text;
+    const char* keys;
+  } cases[] = {
+      {"भारत", "H k k j r"},      {"कि", "f d"},
+      {"क्रि", "f d z"},           {"धर्म", "/ k e Z"},
+      {"कार्य", "d k ; Z"},        {"प्रश्न", "i z ' u"},
+      {"रुपया", "# i ; k"},        {"रूप", ": i"},
+      {"शुद्ध", "' k q )"},        {"विद्यालय", "f o | k y ;"},
+      {"हिंदी", "f g a n h"},      {"हिन्दी", "f g U n h"},
+      {"स्त्री", "L = h"},         {"क्ष्म", "{ e"},
+      {"र्क्ष", "{ k Z"},          {"त्र्य", "= ~ ;"},
+      {"ङ्क", "⌥! ~ d"},         {"पढ़ना", "i < + u k"},
+      {"माँ", "e k W a"},          {"राजस्थान", "j k t L F k k u"},
+      // Untypable on the typewriter: ऩ has no key, lone signs belong to no syllable, and ॐ
+      // is on a key but not in the decomposition tables.
+      {"ऩ", "?"},                  {"ं", "?"},
+      {"्", "?"},                  {"ॐ", "?"},
+      {"", ""},                    {"क ख", "d   [ k"},
+      {"१", "?"},                  {"।", "A"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keysOf(LayoutId::remington, c.text), c.keys) << c.text;
+}
+
+TEST(Encode, DirectLayoutsTakeTheLongestMatchOfLowestRank) {
+  const struct {
+    LayoutId layout;
+    const char* text;
+    const char* keys;
+  } cases[] = {
+      {LayoutId::inscript, "हिंदी", "u f x o r"},
+      {LayoutId::inscript, "प्र", "h #"},
+      {LayoutId::inscript, "कर्म", "k $ c"},
+      {LayoutId::inscript, "क्षमा", "& c e"},
+      {LayoutId::inscript, "ॐ", "?"},
+      {LayoutId::macqwerty, "हिंदी", "h i M d I"},
+      {LayoutId::macqwerty, "ज़", "j F"},
+      {LayoutId::macqwerty, "श्रम", "⌥s m"},
+      {LayoutId::macqwerty, "ॐ", "⌥M"},
+      {LayoutId::macqwerty, "आ", "W"},
+      {LayoutId::macqwerty, "ा अ ष [", "a   w   x   {"},
+      {LayoutId::english, "Hi, {you}!", "H i ,   { y o u } !"},
+      {LayoutId::english, "\u2018no\u2019", "? n o ?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keysOf(c.layout, c.text), c.keys) << c.text;
+}
+
+// The chips of the layout guide: encode and chordLabel together on the three Hindi layouts.
+TEST(Encode, KeyChipsOfTheLayoutGuide) {
+  const struct {
+    const char* text;
+    const char* remington;
+    const char* inscript;
+    const char* macqwerty;
+  } cases[] = {
+      {"कि", "f d", "k f", "k i"},
+      {"क्य", "⇧ d ;", "k d /", "k f y"},
+      {"प्र", "i z", "h ⇧ 3", "p f r"},
+      {"धर्म", "/ k e ⇧ z", "⇧ o ⇧ 4 c", "⇧ d r f m"},
+      {"ई", "b ⇧ z", "⇧ r", "AltGr ⇧ i"},
+      {"माँ", "e k ⇧ w a", "c e ⇧ x", "m a ⇧ z"},
+      {"ज़", "t ⇧ =", "p ]", "j ⇧ f"},
+      {"क्ष", "⇧ [ k", "⇧ 7", "⇧ x"},
+      {"ज्ञ", "⇧ k", "⇧ 5", "AltGr j"},
+      {"।", "⇧ a", "⇧ .", "."},
+      {"राजस्थान", "j k t ⇧ l ⇧ f k k u", "j e p m d ⇧ l e v", "r a j s f ⇧ t a n"},
+      {"कंप्यूटर", "d a ⇧ i ; w ⇧ v j", "k x h d / t ' j", "k ⇧ m p f y ⇧ u AltGr t r"},
+  };
+  auto chips = [](LayoutId id, const char* text) {
+    std::string out;
+    for (const auto& k : encode(id, text)) {
+      if (!out.empty()) out += " ";
+      out += chordLabel(k ? std::optional<std::string_view>(*k) : std::nullopt);
+    }
+    return out;
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(chips(LayoutId::remington, c.text), c.remington) << c.text;
+    EXPECT_EQ(chips(LayoutId::inscript, c.text), c.inscript) << c.text;
+    EXPECT_EQ(chips(LayoutId::macqwerty, c.text), c.macqwerty) << c.text;
+  }
+}
+
+State after(LayoutId id, const std::vector<std::string>& keys) { return run(id, keys); }
+
+TEST(Progress, FindsTheNextKeyOrOffTrack) {
+  const struct {
+    LayoutId layout;
+    const char* target;
+    State state;
+    const char* seq;
+    int next;
+  } cases[] = {
+      {LayoutId::remington, "भारत", EMPTY, "H k k j r", 0},
+      {LayoutId::remington, "भारत", after(LayoutId::remington, {"H"}), "H k k j r", 1},
+      {LayoutId::remington, "भारत", after(LayoutId::remington, {"H", "k", "k", "j", "r"}),
+       "H k k j r", 5},
+      {LayoutId::remington, "भारत", after(LayoutId::remington, {"d"}), "H k k j r", -1},
+      {LayoutId::remington, "कि", after(LayoutId::remington, {"f"}), "f d", 1},
+      // A waiting ि is never re-anchored: राम does not start with ि.
+      {LayoutId::remington, "राम", after(LayoutId::remington, {"f"}), "j k e", -1},
+      // द्द by its AltGr key stands where n ~ n stands.
+      {LayoutId::remington, "द्द", after(LayoutId::remington, {"⌥y"}), "n ~ n", 3},
+      // A correct beginning typed by other keys: the hint continues from there.
+      {LayoutId::inscript, "क्षमा", after(LayoutId::inscript, {"k"}), "d < c e", 0},
+      {LayoutId::inscript, "क्षमा", after(LayoutId::inscript, {"k", "d", "<"}), "& c e", 1},
+      // The rest starts with a sign, which has no key of its own on the typewriter.
+      {LayoutId::remington, "कि", State{"क", false}, "?", 0},
+      {LayoutId::remington, "", EMPTY, "", 0},
+  };
+  for (const auto& c : cases) {
+    const Progress p = progress(c.layout, c.target, c.state);
+    EXPECT_EQ(show(p.seq), c.seq) << c.target << " / " << c.state.out;
+    EXPECT_EQ(p.next, c.next) << c.target << " / " << c.state.out;
+  }
+}
+
+// Any code points to encode and progress, any state: no crash under the sanitizers.
+TEST(Encode, RandomTextNeverCrashes) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 4000; ++round) {
+    std::u32string cps;
+    const int n = static_cast<int>(rng() % 8);
+    for (int i = 0; i < n; ++i) {
+      const unsigned r = rng() % 3;
+      cps.push_back(r == 0 ? static_cast<char32_t>(rng() % 0x110000)
+                           : static_cast<char32_t>(0x0900 + rng() % 0x80));
+    }
+    const std::string t = text::fromCodePoints(cps);
+    for (LayoutId id : ALL_LAYOUTS) {
+      const KeySeq seq = encode(id, t);
+      const State s{text::fromCodePoints(cps.substr(0, rng() % (cps.size() + 1))), rng() % 2 == 0};
+      const Progress p = progress(id, t, s);
+      EXPECT_GE(p.next, -1);
+      EXPECT_LE(p.next, static_cast<int>(p.seq.size()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vornelo::keys

@@ -12,6 +12,12 @@ int version(const Args&) {
 namespace {
 const Command ALL[] = {
     {"version", "", version},
+    {"bank", "LANG", contentBank},
+    {"keyorder", "LAYOUT", contentKeyOrder},
+    {"pool", "LAYOUT [JSON_ALLOWED]", contentPool},
+    {"specialsets", "LAYOUT", contentSpecialSets},
+    {"maketest", "JSON_REQUEST", contentMakeTest},
+    {"adaptive", "LAYOUT OPEN [FOCUS] COUNT", contentAdaptive},
 };
 }  // namespace
 

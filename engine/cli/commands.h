@@ -20,4 +20,12 @@ extern const std::span<const Command> COMMANDS;
 
 int version(const Args& args);
 
+// content_commands.cpp
+int contentBank(const Args& args);
+int contentKeyOrder(const Args& args);
+int contentPool(const Args& args);
+int contentSpecialSets(const Args& args);
+int contentMakeTest(const Args& args);
+int contentAdaptive(const Args& args);
+
 }  // namespace vornelo::cli

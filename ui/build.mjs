@@ -37,16 +37,20 @@ const FONTS = [
   { family: "Carlito", pkg: "carlito", weights: [400, 700], subsets: ["latin"] },
 ];
 
-// Pictures the shell draws, by role. The artwork arrives in assets/brand/ in one of these forms;
-// until it does, a plain placeholder keeps the layout and the build honest.
+// Pictures the shell draws, by role, each under the first of its names found in assets/brand/
+// (raster forms first: they need no SVG support from whatever serves the pages). Until the
+// artwork is there, a plain placeholder keeps the layout and the build honest.
+const ICONS_SRC = join(ROOT, "assets", "icons");
 const PICTURES = {
-  icon: { base: "zumri-icon", size: [64, 64] },
-  standing: { base: "zumri-standing", size: [675, 900] },
-  typing: { base: "zumri-typing", size: [695, 900] },
+  icon: { names: ["zumri-icon", "icon"], size: [64, 64] },
+  standing: { names: ["zumri-standing", "standing"], size: [675, 900] },
+  typing: { names: ["zumri-typing", "typing"], size: [695, 900] },
 };
-const PICTURE_EXTS = ["svg", "png", "webp", "jpg"];
-// Site icons, copied to the root where browsers look for them.
-const ROOT_ICONS = ["favicon.ico", "favicon.svg", "icon.png", "icon.svg", "apple-icon.png"];
+const PICTURE_EXTS = ["png", "webp", "jpg", "svg"];
+// Site icons, served from the root where browsers look for them.
+const ROOT_ICONS = ["favicon.ico", "icon.png", "apple-icon.png"];
+// Mascot icons the pages show, stored with the other mascot pictures.
+const BRAND_ICONS = ["zumri-icon.png", "zumri-icon-320.png"];
 
 async function loadPageTable() {
   const out = await esbuild.build({
@@ -92,26 +96,29 @@ ${w > 100 ? `<text x="50%" y="${h * 0.9}" text-anchor="middle" font-family="sans
 }
 
 function copyPictures() {
-  const urls = {};
-  const have = existsSync(BRAND_SRC);
-  if (have) cpSync(BRAND_SRC, join(DIST, "brand"), { recursive: true });
-  for (const [role, { base, size }] of Object.entries(PICTURES)) {
-    const ext = have && PICTURE_EXTS.find((e) => existsSync(join(BRAND_SRC, `${base}.${e}`)));
-    if (ext) {
-      urls[role] = `/brand/${base}.${ext}`;
-    } else {
-      mkdirSync(join(DIST, "brand"), { recursive: true });
-      writeFileSync(join(DIST, "brand", `${base}.svg`), placeholderSvg("Zumri", size));
-      urls[role] = `/brand/${base}.svg`;
-    }
+  mkdirSync(join(DIST, "brand"), { recursive: true });
+  if (existsSync(BRAND_SRC)) cpSync(BRAND_SRC, join(DIST, "brand"), { recursive: true });
+  for (const name of BRAND_ICONS) {
+    if (existsSync(join(ICONS_SRC, name))) cpSync(join(ICONS_SRC, name), join(DIST, "brand", name));
   }
   const icons = [];
   for (const name of ROOT_ICONS) {
-    const src = have && [join(BRAND_SRC, name), join(BRAND_SRC, "icons", name)].find((p) => existsSync(p));
-    if (src) {
-      cpSync(src, join(DIST, name));
+    if (existsSync(join(ICONS_SRC, name))) {
+      cpSync(join(ICONS_SRC, name), join(DIST, name));
       icons.push(name);
     }
+  }
+  const urls = {};
+  for (const [role, { names, size }] of Object.entries(PICTURES)) {
+    let found;
+    for (const ext of PICTURE_EXTS) {
+      found ??= names.map((n) => `${n}.${ext}`).find((f) => existsSync(join(DIST, "brand", f)));
+    }
+    if (!found) {
+      found = `${names[0]}.svg`;
+      writeFileSync(join(DIST, "brand", found), placeholderSvg("Zumri", size));
+    }
+    urls[role] = `/brand/${found}`;
   }
   return { urls, icons };
 }
@@ -150,7 +157,6 @@ function homeJsonLd(description, faq) {
 function iconLinks(icons, urls) {
   const links = [];
   if (icons.includes("favicon.ico")) links.push('<link rel="icon" href="/favicon.ico" sizes="48x48">');
-  if (icons.includes("favicon.svg")) links.push('<link rel="icon" href="/favicon.svg" type="image/svg+xml">');
   if (icons.includes("icon.png")) links.push('<link rel="icon" href="/icon.png" type="image/png" sizes="192x192">');
   if (icons.includes("apple-icon.png")) links.push('<link rel="apple-touch-icon" href="/apple-icon.png" sizes="180x180">');
   if (links.length === 0) links.push(`<link rel="icon" href="${urls.icon}">`);

@@ -11,16 +11,26 @@ import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
 
+import { CHROMIUM_FLAGS, SERVE, startApp } from "./harness.mjs";
+
 let server;
 let browser;
 
 before(async () => {
-  server = await startShellServer();
-  browser = await launchBrowser();
+  if (existsSync(SERVE)) {
+    // The real host's loopback server; each test below opens its own browser context on it
+    // because they need their own viewport, colour scheme, motion preference or storage faults.
+    const app = await startApp();
+    server = { url: app.base.replace(/\/$/, ""), close: () => app.close() };
+    browser = app.browser;
+  } else {
+    server = await startShellServer();
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: CHROMIUM_FLAGS });
+  }
 });
 
 after(async () => {
-  await browser?.close();
+  if (browser && !existsSync(SERVE)) await browser.close();
   await server?.close();
 });
 
@@ -452,8 +462,8 @@ const TYPES = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-// Until the host's own test server is built, the pages are served from ui/dist by the same
-// address rule and with the same kind of script policy, so a policy violation fails here too.
+// Without the host's own test server (a UI-only checkout), the pages are served from ui/dist by
+// the same address rule and with the same kind of script policy, so a policy violation fails here too.
 function inlineHashes(html) {
   return [...html.matchAll(/<script(?![^>]*\bsrc=)[^>]*>([\s\S]*?)<\/script>/g)].map(
     (m) => `'sha256-${createHash("sha256").update(m[1]).digest("base64")}'`,
@@ -503,18 +513,4 @@ async function startShellServer() {
     url: `http://127.0.0.1:${http.address().port}`,
     close: () => new Promise((r) => http.close(r)),
   };
-}
-
-function launchBrowser() {
-  return chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-    ],
-  });
 }

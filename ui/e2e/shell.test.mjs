@@ -59,6 +59,43 @@ async function open(path, { storage = {}, init, reducedMotion, viewport } = {}) 
 
 const onboarded = { "vn:onboarded": "1" };
 
+// Every stored document stands on its own: its language, its title and the early theme script
+// before anything else that runs.
+test("every page document has its language, title and the early theme script first", async () => {
+  const docs = [
+    ["/", "Vornelo · Hindi & English typing test for Rajasthan exams"],
+    ["/today", "Today's 10 minutes: daily Hindi and English typing practice · Vornelo"],
+    ["/practice", "Hindi & English typing practice: lessons, words and sentences · Vornelo"],
+    ["/exam", "Typing exam mode: timed RSSB Hindi, RSSB English and High Court tests · Vornelo"],
+    ["/exams", "Rajasthan typing tests: RSSB LDC and High Court LDC · Vornelo"],
+    ["/exams/rssb-ldc-typing-test", "RSSB LDC / Junior Assistant typing test: pattern and free practice · Vornelo"],
+    ["/exams/rssb-ldc-english-typing-test", "RSSB LDC / Junior Assistant English typing test: pattern and free practice · Vornelo"],
+    ["/exams/rajasthan-high-court-ldc-typing-test", "Rajasthan High Court LDC / JJA typing test: pattern and free practice · Vornelo"],
+    ["/learn", "Hindi keyboard layouts: Remington, InScript and Mac phonetic charts · Vornelo"],
+    ["/learn/start", "Start touch typing: posture, home row and finger chart · Vornelo"],
+    ["/learn/remington", "Remington Hindi keyboard chart (DevLys 010 / KrutiDev typing) · Vornelo"],
+    ["/learn/inscript", "InScript Hindi keyboard chart (Windows Hindi Traditional) · Vornelo"],
+    ["/learn/macqwerty", "Mac Devanagari QWERTY Hindi keyboard chart · Vornelo"],
+    ["/keys", "Find the key: Hindi and English keyboard reaction game · Vornelo"],
+    ["/progress", "Your progress · Vornelo"],
+    ["/account", "Account and profiles · Vornelo"],
+    ["/privacy", "Privacy policy · Vornelo"],
+    ["/terms", "Terms of use · Vornelo"],
+    ["/disclaimer", "Disclaimer · Vornelo"],
+    ["/404.html", "Vornelo · Hindi & English typing test for Rajasthan exams"],
+    ["/_not-found.html", "Vornelo · Hindi & English typing test for Rajasthan exams"],
+  ];
+  const decode = (t) => t.replace(/&amp;/g, "&").replace(/&quot;/g, '"').replace(/&lt;/g, "<").replace(/&gt;/g, ">");
+  for (const [path, title] of docs) {
+    const html = await (await fetch(server.url + path)).text();
+    assert.match(html, /^<!doctype html>\s*<html lang="en-IN">/, path);
+    assert.equal(decode(html.match(/<title>([^<]*)<\/title>/)[1]), title, path);
+    const first = html.match(/<script\b[^>]*>([\s\S]*?)<\/script>/);
+    assert.match(first[0], /^<script>try\{var t=localStorage\.getItem\("vn:theme"\)/, path);
+    assert.doesNotMatch(html, /\son[a-z]+=/i, `${path} has an inline event handler`);
+  }
+});
+
 describe("theme", () => {
   // The stored theme must be in place before the app's script has even run, or dark pages
   // flash white on every start.

@@ -5,6 +5,7 @@
 #   make build  build everything without running anything
 
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 export NODE_PATH := /usr/share/nodejs
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -Wno-dev
 

@@ -1,0 +1,48 @@
+// The examinations we simulate: the figures that drive an exam test (length, layout, marks)
+// and the reported rules the exam pages show.
+//
+// The facts come from public exam guides, not from the boards themselves; each record keeps
+// the guides it was collected from so the pages can cite them. The list is constant data,
+// in the order the screens offer it (the first record is the exam screen's default).
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/keys/layouts.h"
+
+namespace vornelo::exams {
+
+struct Fact {
+  std::string_view label;
+  std::string_view value;
+};
+
+struct Source {
+  std::string_view label;    // the guide's site and title
+  std::string_view address;  // its web address
+};
+
+struct Exam {
+  std::string_view slug;  // page address, a result's `preset`, a profile's `exam`
+  std::string_view name;
+  std::string_view hindiName;
+  std::string_view shortName;  // the record's `short` (a C++ keyword)
+  std::string_view language;   // "Hindi" or "English"
+  int minutes;
+  keys::LayoutId layout;
+  std::optional<double> marksPerWord;
+  std::optional<int> maxMarks;
+  std::optional<int> qualifying;
+  std::span<const Fact> facts;
+  std::span<const Source> sources;
+  std::span<const std::string_view> advice;  // paragraphs of "How to prepare on Vornelo"
+};
+
+std::span<const Exam> EXAMS();
+
+// The record with this slug, or nullptr.
+const Exam* examBySlug(std::string_view slug);
+
+}  // namespace vornelo::exams

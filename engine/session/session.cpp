@@ -1,0 +1,537 @@
+#include "engine/session/session.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/keys/key_model.h"
+#include "engine/text/text.h"
+
+namespace vornelo::session {
+namespace {
+
+constexpr std::string_view DOT = " \u00b7 ";
+
+// The Hindi names of the five vowel-sign drill sets, which the label of a "matra" test
+// carries. The drills themselves live with the training content.
+constexpr std::array<std::string_view, 5> MATRA_SET_NAMES = {
+    "\u092c\u093e\u0930\u0939\u0916\u0921\u093c\u0940",              // बारहखड़ी
+    "\u093f \u0915\u0940 \u092e\u093e\u0924\u094d\u0930\u093e",      // ि की मात्रा
+    "\u0906\u0927\u0947 \u0905\u0915\u094d\u0937\u0930",              // आधे अक्षर
+    "\u0930\u0947\u092b\u093c",                                        // रेफ़
+    "\u092c\u093f\u0902\u0926\u0940, \u091a\u0902\u0926\u094d\u0930"
+    "\u092c\u093f\u0902\u0926\u0941",                                  // बिंदी, चंद्रबिंदु
+};
+
+constexpr int START_WORDS_TIMED = 150;
+constexpr int TOP_UP_WORDS = 80;
+constexpr int TOP_UP_BELOW = 30;
+constexpr double TIMED_HIT_MS = 2000;
+constexpr double END_EARLY_S = 0.05;
+
+// Named keys are matched by physical code; a synthetic event without a code falls back to
+// its key name.
+bool isKey(const KeyEvent& ev, std::string_view name) {
+  return ev.code == name || (ev.code.empty() && ev.key == name);
+}
+
+bool isEnter(const KeyEvent& ev) { return isKey(ev, "Enter") || ev.code == "NumpadEnter"; }
+
+}  // namespace
+
+std::string testLabel(const Config& config) {
+  std::string out;
+  if (config.isExam() && config.preset) {
+    out = "exam";
+    out += DOT;
+    out += config.preset->shortName;
+    out += DOT;
+    out += std::to_string(config.preset->minutes) + " min";
+    return out;
+  }
+  out = config.mode + " " + std::to_string(config.limit);
+  out += DOT;
+  out += config.source;
+  const int step = config.step.value_or(0);
+  if (config.source == "lesson") {
+    out += " " + std::to_string(config.lesson + 1);
+  } else if (config.source == "path") {
+    out += " " + std::to_string(step + 1);
+  } else if (config.source == "matra" && step >= 0 &&
+             step < static_cast<int>(MATRA_SET_NAMES.size())) {
+    out += " ";
+    out += MATRA_SET_NAMES[step];
+  }
+  return out;
+}
+
+bool isPersonalBest(std::optional<double> prevBest, int netWpm, int words) {
+  return prevBest.has_value() && netWpm > *prevBest && words >= 5;
+}
+
+int pauseDelayMs(int hits, int misses) {
+  const int total = hits + misses;
+  if (hits >= 30 && total > 0 && static_cast<double>(misses) / total < 0.04) return 2500;
+  return 1200;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and the word supply
+
+void Session::start(const Config& config, std::optional<std::vector<std::string>> words) {
+  effects_.clear();
+  ++generation_;
+  config_ = config;
+  config_.limit = std::max(0, config_.limit);
+  has_ = true;
+
+  words_.clear();
+  typed_.clear();
+  lockedRight_.clear();
+  idx_ = 0;
+  cur_ = keys::EMPTY;
+  hist_.assign(1, {keys::EMPTY});
+  started_ = false;
+  done_ = false;
+  t0_ = 0;
+  lastKeyAt_.reset();
+  topUpPending_ = false;
+  keystrokes_ = correct_ = errors_ = 0;
+  tallies_ = {};
+  correctLocked_ = wrongLocked_ = 0;
+  perSec_.clear();
+  errSec_.clear();
+  samples_.clear();
+  tally_.clear();
+  tallyIndex_.assign(keys::TOKEN_COUNT, -1);
+  report_ = {};
+
+  if (words) {
+    addWords(std::move(*words));
+  } else if (supply_) {
+    addWords(supply_(config_.timed() ? START_WORDS_TIMED : config_.limit, false));
+  }
+  if (config_.wordTest() && config_.limit > 0 &&
+      words_.size() > static_cast<size_t>(config_.limit)) {
+    words_.resize(config_.limit);
+  }
+  refreshProgress();
+  hintK_ = -1;  // a new word list always restarts the hint delay
+  refreshHint();
+  if (dimmed_) {
+    dimmed_ = false;
+    emit(Effect::Kind::undim);
+  }
+}
+
+void Session::addWords(std::vector<std::string> words) {
+  // An empty word could never be locked (a space on an empty word is ignored), so a double
+  // space in a passage would strand the user; such words are dropped.
+  for (auto& w : words) {
+    if (!w.empty()) words_.push_back(text::nfc(w));
+  }
+}
+
+void Session::askForWords() {
+  if (topUpPending_) return;
+  if (supply_) {
+    addWords(supply_(TOP_UP_WORDS, true));
+    refreshProgress();
+    return;
+  }
+  topUpPending_ = true;
+  emit(Effect::Kind::topUp, {}, TOP_UP_WORDS);
+}
+
+void Session::appendWords(uint64_t generation, std::vector<std::string> words) {
+  effects_.clear();
+  if (!has_ || generation != generation_ || done_) return;
+  topUpPending_ = false;
+  addWords(std::move(words));
+  refreshProgress();
+  refreshHint();
+}
+
+std::string_view Session::target() const {
+  return idx_ < static_cast<int>(words_.size()) ? std::string_view(words_[idx_])
+                                                : std::string_view();
+}
+
+std::vector<std::string> Session::repeatWords() const {
+  if (config_.wordTest() && words_.size() > static_cast<size_t>(config_.limit)) {
+    return {words_.begin(), words_.begin() + config_.limit};
+  }
+  return words_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key events
+
+void Session::emit(Effect::Kind kind, std::string code, int count) {
+  effects_.push_back({kind, std::move(code), count});
+}
+
+void Session::recomputeLayer() {
+  bool shift = false;
+  bool alt = false;
+  for (const auto& c : held_) {
+    shift = shift || c == "ShiftLeft" || c == "ShiftRight";
+    alt = alt || c == "AltLeft" || c == "AltRight";
+  }
+  layer_ = (shift ? 1 : 0) + (alt ? 2 : 0);
+}
+
+double Session::elapsedAt(double now) const {
+  return started_ ? std::max(0.0, (now - t0_) / 1000.0) : 0.0;
+}
+
+void Session::markActivity() {
+  emit(Effect::Kind::activity);
+  if (!config_.compact && !dimmed_) {
+    dimmed_ = true;
+    emit(Effect::Kind::dim);
+  }
+}
+
+void Session::countKey() {
+  ++keystrokes_;
+  ++perSec_.back();
+}
+
+TallyEntry& Session::entry(const std::string& token) {
+  const auto i = keys::tokenIndex(token);
+  if (!i) {  // cannot happen for tokens from tokenFromEvent; kept total for safety of lookup
+    tally_.push_back({token});
+    return tally_.back();
+  }
+  int& slot = tallyIndex_[*i];
+  if (slot < 0) {
+    slot = static_cast<int>(tally_.size());
+    tally_.push_back({token});
+  }
+  return tally_[slot];
+}
+
+bool Session::keyDown(const KeyEvent& ev, double now) {
+  effects_.clear();
+  if (!ev.code.empty() && std::find(held_.begin(), held_.end(), ev.code) == held_.end()) {
+    held_.push_back(ev.code);
+  }
+  recomputeLayer();
+
+  if (isKey(ev, "Tab")) {
+    emit(Effect::Kind::restart);
+    return true;
+  }
+  const bool isBackspace = isKey(ev, "Backspace");
+  if (!has_ || done_ || ev.meta || (ev.ctrl && !ev.alt && !isBackspace)) return false;
+
+  // The sampling tick ends a timed test, but a tick can come late; a key that arrives after
+  // the time is up belongs to no second of the test and ends it instead of counting.
+  if (started_ && config_.timed() && elapsedAt(now) >= config_.limit - END_EARLY_S) {
+    finish(now);
+    return true;
+  }
+
+  if (isBackspace) {
+    if (!started_) return true;
+    if (config_.noBackspace) {
+      emit(Effect::Kind::flash, "Backspace");
+      return true;
+    }
+    backspace(ev);
+    countKey();
+    ++tallies_.backspaces;
+    lastKeyAt_ = now;
+    markActivity();
+    refreshHint();
+    return true;
+  }
+
+  std::optional<std::string> token;
+  if (config_.isExam() && isEnter(ev)) {
+    token = " ";
+  } else {
+    token = keys::tokenFromEvent(ev.code, ev.shift, ev.alt);
+  }
+  if (!token) return false;
+
+  if (!started_) {
+    started_ = true;
+    t0_ = now;
+    perSec_.assign(1, 0);
+    errSec_.assign(1, 0);
+    emit(Effect::Kind::clockStarted);
+    if (!config_.compact) emit(Effect::Kind::scroll);
+  }
+  markActivity();
+  const double interval = lastKeyAt_ ? std::max(0.0, now - *lastKeyAt_)
+                                     : std::numeric_limits<double>::infinity();
+  lastKeyAt_ = now;
+
+  if (*token == " ") {
+    if (!cur_.out.empty() || cur_.pendingI) lockWord(now);
+  } else {
+    typeToken(*token, ev, interval, now);
+  }
+  refreshHint();
+  return true;
+}
+
+void Session::backspace(const KeyEvent& ev) {
+  auto& h = hist_.back();
+  if (ev.alt || ev.ctrl) {
+    cur_ = keys::EMPTY;
+    h.assign(1, keys::EMPTY);
+  } else if (h.size() > 1) {
+    h.pop_back();
+    cur_ = h.back();
+  } else if (!config_.isExam() && idx_ > 0 && !lockedRight_[idx_ - 1]) {
+    // A word locked wrong may be taken back; a right one stays, and exams never reopen.
+    hist_.pop_back();
+    --idx_;
+    typed_.pop_back();
+    lockedRight_.pop_back();
+    --wrongLocked_;
+    cur_ = hist_.back().back();
+  } else {
+    return;
+  }
+  refreshProgress();
+}
+
+void Session::lockWord(double now) {
+  countKey();
+  ++tallies_.lockingSpaces;
+  const bool right = cur_.out == target();
+  if (right) {
+    ++correct_;
+    ++correctLocked_;
+  } else {
+    ++errors_;
+    ++errSec_.back();
+    ++wrongLocked_;
+  }
+  typed_.push_back(cur_.out);
+  lockedRight_.push_back(right);
+  ++idx_;
+  cur_ = keys::EMPTY;
+  hist_.push_back({keys::EMPTY});
+  refreshProgress();
+  if (config_.wordTest()) {
+    if (idx_ >= static_cast<int>(words_.size())) finish(now);
+  } else if (static_cast<int>(words_.size()) - idx_ < TOP_UP_BELOW) {
+    askForWords();
+  }
+}
+
+std::optional<std::string> Session::expected() const {
+  if (prog_.next < 0 || prog_.next >= static_cast<int>(prog_.seq.size())) return std::nullopt;
+  return prog_.seq[prog_.next];
+}
+
+void Session::typeToken(const std::string& token, const KeyEvent& ev, double interval,
+                        double now) {
+  const std::optional<std::string> want = expected();
+  auto next = keys::apply(config_.layout, cur_, token);
+  if (!next) {
+    emit(Effect::Kind::flash, ev.code);
+    return;
+  }
+  keys::Progress nextProg = keys::progress(config_.layout, target(), *next);
+  // Right when it is the key we expected, or another way that still leads to the word.
+  const bool right = (want && *want == token) || nextProg.next >= 0;
+  TallyEntry& e = entry(want ? *want : token);
+  countKey();
+  if (right) {
+    ++correct_;
+    ++tallies_.rightKeys;
+    ++e.hits;
+    if (interval < TIMED_HIT_MS) {
+      e.ms += interval;
+      ++e.timed;
+    }
+  } else {
+    ++errors_;
+    ++tallies_.wrongKeys;
+    ++e.misses;
+    ++errSec_.back();
+    emit(Effect::Kind::flash, ev.code);
+  }
+  cur_ = std::move(*next);
+  hist_.back().push_back(cur_);
+  prog_ = std::move(nextProg);
+
+  // A word test ends on the last letter of its last word: no space needed, and none counted.
+  if (config_.wordTest() && idx_ == static_cast<int>(words_.size()) - 1 && !cur_.pendingI &&
+      cur_.out == target()) {
+    typed_.push_back(cur_.out);
+    lockedRight_.push_back(true);
+    ++correctLocked_;
+    ++idx_;
+    cur_ = keys::EMPTY;
+    hist_.push_back({keys::EMPTY});
+    refreshProgress();
+    finish(now);
+  }
+}
+
+void Session::keyUp(const KeyEvent& ev) {
+  effects_.clear();
+  held_.erase(std::remove(held_.begin(), held_.end(), ev.code), held_.end());
+  recomputeLayer();
+}
+
+void Session::blur() {
+  effects_.clear();
+  held_.clear();
+  layer_ = 0;
+  if (dimmed_) {
+    dimmed_ = false;
+    emit(Effect::Kind::undim);
+  }
+}
+
+void Session::mouseMoved() {
+  effects_.clear();
+  if (dimmed_) {
+    dimmed_ = false;
+    emit(Effect::Kind::undim);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints
+
+void Session::refreshProgress() { prog_ = keys::progress(config_.layout, target(), cur_); }
+
+void Session::refreshHint() {
+  std::optional<std::string> want = expected();
+  if (keystrokes_ != hintK_ || idx_ != hintIdx_ || words_.size() != hintWords_ ||
+      want != hintExpected_) {
+    ++hintEpoch_;
+    hintK_ = keystrokes_;
+    hintIdx_ = idx_;
+    hintWords_ = words_.size();
+    hintExpected_ = std::move(want);
+  }
+}
+
+std::optional<std::string> Session::nextKey() const {
+  if (offTrack()) return "Backspace";
+  if (!cur_.pendingI && cur_.out == target()) return " ";
+  return expected();
+}
+
+void Session::setKeyStats(std::string_view token, int hits, int misses) {
+  const auto i = keys::tokenIndex(token);
+  if (!i) return;
+  if (stats_.empty()) stats_.assign(keys::TOKEN_COUNT, {0, 0});
+  stats_[*i] = {hits, misses};
+}
+
+void Session::clearKeyStats() { stats_.clear(); }
+
+int Session::hintDelayMs() const {
+  const auto want = expected();
+  if (!want || stats_.empty()) return pauseDelayMs(0, 0);
+  const auto i = keys::tokenIndex(*want);
+  if (!i) return pauseDelayMs(0, 0);
+  return pauseDelayMs(stats_[*i].first, stats_[*i].second);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clock, live figures and the end
+
+void Session::tick(double now) {
+  effects_.clear();
+  if (!has_ || !started_ || done_) return;
+  const double t = elapsedAt(now);
+  const double minutes = std::max(t, 1.0) / 60.0;
+  samples_.push_back(
+      {correctLocked_ / minutes, static_cast<double>(keystrokes_) / 5.0 / minutes});
+  if (config_.timed() && t >= config_.limit - END_EARLY_S) {
+    // No new second is opened: it would cover no time and read as a second without keys.
+    finish(now);
+    return;
+  }
+  perSec_.push_back(0);
+  errSec_.push_back(0);
+}
+
+Live Session::live(double now) const {
+  Live l;
+  l.elapsed = elapsedAt(now);
+  if (l.elapsed > 3) l.wpm = static_cast<int>(roundHalfUp(correctLocked_ / (l.elapsed / 60)));
+  if (keystrokes_ > 0) {
+    l.accuracy = static_cast<int>(
+        roundHalfUp(100.0 * static_cast<double>(correct_) / static_cast<double>(keystrokes_)));
+  }
+  if (config_.timed()) {
+    l.secondsLeft = static_cast<int>(std::max(0.0, std::ceil(config_.limit - l.elapsed)));
+  }
+  l.index = idx_;
+  l.correctLocked = correctLocked_;
+  l.wrongLocked = wrongLocked_;
+  const exams::Exam* exam = config_.isExam() ? config_.preset : nullptr;
+  l.marks = marks(exam, correctLocked_);
+  if (exam && exam->marksPerWord && exam->qualifying) {
+    // 9 / 0.05 is 180 on paper but not quite in binary; the guard keeps ceil from adding one.
+    const int need =
+        static_cast<int>(std::ceil(*exam->qualifying / *exam->marksPerWord - 1e-9));
+    l.toQualify = std::max(0, need - correctLocked_);
+  }
+  return l;
+}
+
+void Session::end(double now) {
+  effects_.clear();
+  if (!has_) return;
+  finish(now);
+}
+
+void Session::finish(double now) {
+  if (done_) return;
+  done_ = true;
+  if (dimmed_) {
+    dimmed_ = false;
+    emit(Effect::Kind::undim);
+  }
+  const double elapsed = elapsedAt(now);
+  double d = elapsed;
+  if (config_.timed()) {
+    d = std::min(elapsed, static_cast<double>(config_.limit));
+    if (d == 0) d = config_.limit;
+  }
+  if (!cur_.out.empty()) typed_.push_back(cur_.out);
+
+  Report& r = report_;
+  r.duration = d;
+  r.words = static_cast<int>(typed_.size());
+  for (size_t i = 0; i < typed_.size(); ++i) {
+    const std::string_view want =
+        i < words_.size() ? std::string_view(words_[i]) : std::string_view();
+    if (typed_[i] == want) {
+      ++r.correctWords;
+    } else {
+      r.wrongWords.push_back({std::string(want), typed_[i]});
+    }
+    addLetterCounts(r.chars, text::toCodePoints(typed_[i]), text::toCodePoints(want));
+  }
+  r.keystrokes = keystrokes_;
+  r.correct = correct_;
+  r.errors = errors_;
+  r.m = measure(d, r.correctWords, keystrokes_, correct_, perSec_);
+  r.samples = samples_;
+  r.errSec = errSec_;
+  r.marks = marks(config_.isExam() ? config_.preset : nullptr, r.correctWords);
+  r.testLabel = testLabel(config_);
+  const keys::Layout& layout = keys::layout(config_.layout);
+  r.weakKeys = weakKeys(tally_, layout);
+  r.slowKeys = slowKeys(tally_, layout);
+  r.keys = tally_;
+  emit(Effect::Kind::ended);
+}
+
+}  // namespace vornelo::session

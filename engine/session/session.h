@@ -1,0 +1,282 @@
+// The typing test as a state machine: key events in, counts and effects out.
+//
+// One Session is the mutable record of the running test. The page feeds it key down, key up,
+// focus lost, the once-a-second sampling tick and end, each with the time in milliseconds of
+// a monotonic clock; the session never reads a clock itself. After each input, effects()
+// lists what the page has to carry out (flash a key, scroll, dim, fetch more words, show the
+// result), and the accessors give what the view draws.
+//
+// Cost per key: the work of a key press touches only the current word (one `progress` of the
+// target word and one `apply`) and a few counters, so it stays flat however long the test
+// runs. Everything that walks the whole test (letter counts, wrong words, the report) happens
+// once, at the end.
+//
+// Counting, in one place:
+//   keystrokes = right keys + wrong keys + spaces that lock a word + Backspaces
+//   correct    = right keys + words locked correctly     (correct <= keystrokes)
+//   errors     = wrong keys + words locked wrongly
+// A key the layout cannot type, a space on an empty word and a Backspace before the clock
+// starts are not counted at all. The word a word test ends on is locked without a space and
+// counts no keystroke of its own.
+//
+// Word supply: either the caller hands words to start() and answers each TopUp effect with
+// appendWords(), or it installs a synchronous supply with setWordSupply() (the command line
+// and tests do), which start() without words and top-ups then call directly.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/exams/exams.h"
+#include "engine/keys/decompose.h"
+#include "engine/keys/engine.h"
+#include "engine/keys/layouts.h"
+#include "engine/session/measures.h"
+
+namespace vornelo::session {
+
+// The test configuration set by the host screen (texts as the result records store them).
+struct Config {
+  std::string kind = "practice";  // "practice" or "exam"
+  std::string source = "words";   // "path", "lesson", "words", "sentences", "weak", "matra",
+                                  // "special" or "passage"
+  int lesson = 0;
+  std::optional<int> step;
+  std::string mode = "words";  // "words" or "time"
+  int limit = 25;              // words in mode "words", seconds in mode "time" and exams
+  const exams::Exam* preset = nullptr;
+  keys::LayoutId layout = keys::LayoutId::remington;  // already resolved by the caller
+  bool noBackspace = false;
+  bool compact = false;  // the home page demo: no page dimming, no scrolling
+
+  bool isExam() const { return kind == "exam"; }
+  // Timed tests run against the clock; exams are always timed.
+  bool timed() const { return mode == "time" || isExam(); }
+  // Word tests end on the last word; exams never do.
+  bool wordTest() const { return mode == "words" && !isExam(); }
+};
+
+// "exam · RSSB Hindi · 10 min", "words 25 · path 1", "time 60 · lesson 3", "words 20 · weak".
+// Personal bests compare results with the same label and layout.
+std::string testLabel(const Config& config);
+
+// A new personal best: a previous best exists, it is beaten, and at least 5 words were typed.
+bool isPersonalBest(std::optional<double> prevBest, int netWpm, int words);
+
+// How long the hints wait in "pause" mode before they show: longer for a key the user has
+// pressed at least 30 times with a miss rate under 4 %.
+int pauseDelayMs(int hits, int misses);
+
+struct KeyEvent {
+  std::string code;  // physical key code: "KeyD", "Space", "Backspace", "ShiftLeft", ...
+  std::string key;   // the key name the browser produced ("d", "Enter", "Tab", ...)
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+  bool meta = false;
+};
+
+struct Effect {
+  enum class Kind {
+    flash,         // show `code` as a wrong key for 220 ms (never drawn in exams)
+    scroll,        // first key of the test: scroll the typing surface to the top
+    clockStarted,  // start the one-second sampling tick
+    activity,      // a counted key: stop the caret blinking for 600 ms
+    dim,           // dim the page around the test
+    undim,         // lift the dimming
+    topUp,         // fetch `count` more words for appendWords(generation(), ...)
+    restart,       // Tab: start a new test at once, nothing of this one is kept
+    ended,         // the test is over: report() is ready; stop the sampling tick
+  };
+  Kind kind;
+  std::string code;  // flash
+  int count = 0;     // topUp
+  bool operator==(const Effect&) const = default;
+};
+
+struct Sample {
+  double net = 0;  // correct words per minute at that second, unrounded
+  double raw = 0;  // keystrokes / 5 per minute
+};
+
+// What a finished test yields. pb, prevBest and opened need stored results and are added by
+// the page (see isPersonalBest).
+struct Report {
+  Measures m;  // secs, netWpm, grossWpm, accuracy, kdph, consistency
+  double duration = 0;  // seconds, unrounded
+  int words = 0;
+  int correctWords = 0;
+  int64_t keystrokes = 0;
+  int64_t correct = 0;
+  int64_t errors = 0;
+  LetterCounts chars;
+  std::vector<Sample> samples;
+  std::vector<int> errSec;
+  std::vector<WrongWord> wrongWords;
+  std::optional<double> marks;
+  std::string testLabel;
+  std::vector<WeakKey> weakKeys;
+  std::vector<SlowKey> slowKeys;
+  Tally keys;  // handed to saveResult with the result record
+};
+
+// The figures the meta bar shows while the test runs.
+struct Live {
+  double elapsed = 0;                // seconds since the first key
+  std::optional<int> wpm;            // after 3 s
+  std::optional<int> accuracy;       // whole percent, after the first keystroke
+  std::optional<int> secondsLeft;    // timed tests
+  int index = 0;                     // word tests: "{index}/{limit} words"
+  int correctLocked = 0;
+  int wrongLocked = 0;
+  std::optional<double> marks;       // exams with a marks rule
+  std::optional<int> toQualify;      // correct words still needed; 0 once reached
+};
+
+// The separate terms of keystrokes, for checking the counting.
+struct Tallies {
+  int64_t rightKeys = 0;
+  int64_t wrongKeys = 0;
+  int64_t lockingSpaces = 0;
+  int64_t backspaces = 0;
+};
+
+class Session {
+ public:
+  using WordSupply = std::function<std::vector<std::string>(int count, bool topUp)>;
+
+  Session() = default;
+
+  void setWordSupply(WordSupply supply) { supply_ = std::move(supply); }
+
+  // A new test replaces the old one: with `words`, or asking the supply for 150 words
+  // (timed tests) or `limit` words (word tests). Empty words are dropped; the rest are held
+  // in NFC. Word tests keep at most `limit` words.
+  void start(const Config& config, std::optional<std::vector<std::string>> words = {});
+
+  // Each input clears effects() and fills it anew.
+  // keyDown returns whether the page should suppress the key's default action.
+  bool keyDown(const KeyEvent& event, double now);
+  void keyUp(const KeyEvent& event);
+  void blur();
+  void mouseMoved();
+  void tick(double now);
+  void end(double now);
+
+  // Words of a top-up for the test of `generation`; ignored when another test has started
+  // since, or this one has ended.
+  void appendWords(uint64_t generation, std::vector<std::string> words);
+
+  // Stored key statistics of this layout (hits, misses by token) for the pause-hint delay.
+  void setKeyStats(std::string_view token, int hits, int misses);
+  void clearKeyStats();
+
+  const std::vector<Effect>& effects() const { return effects_; }
+
+  // --- what the view draws
+  bool hasSession() const { return has_; }
+  bool started() const { return started_; }
+  bool done() const { return done_; }
+  uint64_t generation() const { return generation_; }
+  const Config& config() const { return config_; }
+  const std::vector<std::string>& words() const { return words_; }
+  const std::vector<std::string>& typed() const { return typed_; }
+  int index() const { return idx_; }
+  const keys::State& current() const { return cur_; }
+  int layer() const { return layer_; }
+  const std::vector<std::string>& heldKeys() const { return held_; }
+  bool dimmed() const { return dimmed_; }
+  // The current word has left every way to its target.
+  bool offTrack() const { return prog_.next < 0; }
+  // The key the keyboard and hint panel show next: "Backspace" off track, " " on a finished
+  // word, else the expected token; none when the word holds a letter no key types.
+  std::optional<std::string> nextKey() const;
+  // Changes whenever the keystroke count, the word index, the word list or the expected key
+  // changes: the page hides pause-mode hints again and restarts their delay.
+  uint64_t hintEpoch() const { return hintEpoch_; }
+  int hintDelayMs() const;
+  Live live(double now) const;
+  // The words "Repeat words" starts with.
+  std::vector<std::string> repeatWords() const;
+
+  int64_t keystrokes() const { return keystrokes_; }
+  int64_t correct() const { return correct_; }
+  int64_t errors() const { return errors_; }
+  const Tallies& tallies() const { return tallies_; }
+  const std::vector<int>& perSec() const { return perSec_; }
+  const std::vector<int>& errSec() const { return errSec_; }
+  const std::vector<Sample>& samples() const { return samples_; }
+  const Tally& keyTally() const { return tally_; }
+
+  // REQUIRES: done().
+  const Report& report() const { return report_; }
+
+ private:
+  std::string_view target() const;
+  double elapsedAt(double now) const;
+  void emit(Effect::Kind kind, std::string code = {}, int count = 0);
+  void markActivity();
+  void countKey();
+  TallyEntry& entry(const std::string& token);
+  void backspace(const KeyEvent& event);
+  std::optional<std::string> expected() const;
+  void lockWord(double now);
+  void typeToken(const std::string& token, const KeyEvent& event, double interval,
+                 double now);
+  void refreshProgress();
+  void refreshHint();
+  void askForWords();
+  void addWords(std::vector<std::string> words);
+  void recomputeLayer();
+  void finish(double now);
+
+  Config config_;
+  WordSupply supply_;
+  bool has_ = false;
+  uint64_t generation_ = 0;
+
+  std::vector<std::string> words_;
+  std::vector<std::string> typed_;  // locked output by word index
+  std::vector<bool> lockedRight_;   // by word index, for reopening
+  int idx_ = 0;
+  keys::State cur_;
+  std::vector<std::vector<keys::State>> hist_;
+  keys::Progress prog_;  // progress of cur_ on the current target
+  bool started_ = false;
+  bool done_ = false;
+  double t0_ = 0;
+  std::optional<double> lastKeyAt_;
+  bool topUpPending_ = false;
+
+  int64_t keystrokes_ = 0;
+  int64_t correct_ = 0;
+  int64_t errors_ = 0;
+  Tallies tallies_;
+  int correctLocked_ = 0;
+  int wrongLocked_ = 0;
+  std::vector<int> perSec_;
+  std::vector<int> errSec_;
+  std::vector<Sample> samples_;
+  Tally tally_;
+  std::vector<int> tallyIndex_;  // by dense token index, -1 when not charged yet
+
+  std::vector<std::string> held_;
+  int layer_ = 0;
+  bool dimmed_ = false;
+  std::vector<std::pair<int, int>> stats_;  // stored (hits, misses) by dense token index
+
+  uint64_t hintEpoch_ = 0;
+  int64_t hintK_ = -1;
+  int hintIdx_ = -1;
+  size_t hintWords_ = 0;
+  std::optional<std::string> hintExpected_;
+
+  std::vector<Effect> effects_;
+  Report report_;
+};
+
+}  // namespace vornelo::session

@@ -1,0 +1,384 @@
+#include "engine/session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/session/test_keys.h"
+
+namespace vornelo::session {
+namespace {
+
+using testing::keyFor;
+
+const std::vector<std::string> WORDS = {"the", "quick", "brown"};
+
+Config practice(std::string mode = "time", int limit = 60) {
+  Config c;
+  c.kind = "practice";
+  c.source = "words";
+  c.mode = std::move(mode);
+  c.limit = limit;
+  c.layout = keys::LayoutId::english;
+  return c;
+}
+
+Config exam() {
+  Config c;
+  c.kind = "exam";
+  c.source = "passage";
+  c.mode = "time";
+  c.limit = 600;
+  c.preset = exams::examBySlug("rssb-ldc-english-typing-test");
+  c.layout = keys::LayoutId::english;
+  return c;
+}
+
+// Drives a session key by key, 150 ms apart.
+struct Typist {
+  Session s;
+  double t = 10'000;
+  Typist(const Config& c, std::vector<std::string> words) { s.start(c, std::move(words)); }
+  Typist& type(const std::string& script) {
+    for (char c : script) {
+      s.keyDown(keyFor(c), t);
+      t += 150;
+    }
+    return *this;
+  }
+  bool has(Effect::Kind k) const {
+    const auto& fx = s.effects();
+    return std::any_of(fx.begin(), fx.end(), [k](const Effect& e) { return e.kind == k; });
+  }
+  // Locked words, then the current word in brackets: "the|[qu]".
+  std::string show() const {
+    std::string out;
+    for (const auto& w : s.typed()) out += w + "|";
+    if (!s.done()) out += "[" + s.current().out + "]";
+    return out;
+  }
+};
+
+struct Case {
+  const char* name;
+  Config config;
+  std::vector<std::string> words;
+  std::string script;
+  std::string shown;
+  int64_t keystrokes, correct, errors;
+};
+
+// The counting rules of the keyboard: which keys count, which are errors, where the caret
+// ends up. Every count ends up in a speed or a mark, so each rule has a case here.
+TEST(SessionKeys, CountingRules) {
+  Config noBs = practice();
+  noBs.noBackspace = true;
+  const Case cases[] = {
+      {"space on an empty word is ignored", practice(), WORDS, "  the", "[the]", 3, 3, 0},
+      {"two spaces between words count once", practice(), WORDS, "the  qu", "the|[qu]", 6, 6, 0},
+      {"backspace before the first key does nothing", practice(), WORDS, "\b", "[]", 0, 0, 0},
+      {"backspace steps back one key and counts", practice(), WORDS, "thx\be", "[the]", 5, 3, 1},
+      {"ctrl+backspace empties the word, one keystroke", practice(), WORDS, "thx\x7f", "[]", 4,
+       2, 1},
+      {"backspace reopens a word locked wrong", practice(), WORDS, "thx \b", "[thx]", 5, 2, 2},
+      {"a word locked right stays locked", practice(), WORDS, "the \b", "the|[]", 5, 4, 0},
+      {"exams never reopen a word", exam(), WORDS, "thx \b", "thx|[]", 5, 2, 2},
+      {"noBackspace: not counted", noBs, WORDS, "th\b", "[th]", 2, 2, 0},
+      {"Enter locks a word in an exam", exam(), WORDS, "the\nqu", "the|[qu]", 6, 6, 0},
+      {"Enter outside exams does nothing", practice(), WORDS, "the\nqu", "[thequ]", 5, 3, 2},
+      {"keys past a finished word are wrong", practice(), WORDS, "thee ", "thee|[]", 5, 3, 2},
+      {"a wrong lock is an error", practice(), WORDS, "teh ", "teh|[]", 4, 1, 3},
+      {"word test ends on the last letter, no space", practice("words", 2), {"ab", "cd"},
+       "ab cd", "ab|cd|", 5, 5, 0},
+      {"a word test keeps its first limit words", practice("words", 1), {"ab", "cd"}, "ab",
+       "ab|", 2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Typist r(c.config, c.words);
+    r.type(c.script);
+    EXPECT_EQ(r.show(), c.shown);
+    EXPECT_EQ(r.s.keystrokes(), c.keystrokes);
+    EXPECT_EQ(r.s.correct(), c.correct);
+    EXPECT_EQ(r.s.errors(), c.errors);
+    const Tallies& t = r.s.tallies();
+    EXPECT_EQ(r.s.keystrokes(), t.rightKeys + t.wrongKeys + t.lockingSpaces + t.backspaces);
+  }
+}
+
+// Modifiers: the system keys and Ctrl shortcuts belong to the browser, AltGr (Ctrl+Alt) to us.
+TEST(SessionKeys, ModifiersAndUntypableKeys) {
+  Typist r(practice(), WORDS);
+  KeyEvent meta = keyFor('t');
+  meta.meta = true;
+  EXPECT_FALSE(r.s.keyDown(meta, 1000));
+  KeyEvent ctrl = keyFor('t');
+  ctrl.ctrl = true;
+  EXPECT_FALSE(r.s.keyDown(ctrl, 1000));
+  EXPECT_FALSE(r.s.started());
+
+  // Ctrl+Alt+D is AltGr+D: English types nothing there, so the key flashes and is not counted,
+  // but it does start the clock.
+  KeyEvent altgr{"KeyD", "d", false, true, true};
+  EXPECT_TRUE(r.s.keyDown(altgr, 1000));
+  EXPECT_TRUE(r.s.started());
+  EXPECT_EQ(r.s.keystrokes(), 0);
+  EXPECT_EQ(r.s.effects().back(), (Effect{Effect::Kind::flash, "KeyD"}));
+
+  // A function key has no token: default kept, nothing happens.
+  EXPECT_FALSE(r.s.keyDown({"F5", "F5"}, 1100));
+
+  Typist nb(practice(), WORDS);
+  Config c = practice();
+  c.noBackspace = true;
+  nb.s.start(c, WORDS);
+  nb.type("t\b");
+  ASSERT_EQ(nb.s.effects().size(), 1u);
+  EXPECT_EQ(nb.s.effects()[0], (Effect{Effect::Kind::flash, "Backspace"}));
+}
+
+TEST(SessionKeys, EffectsOfTheFirstKeyAndTheEnd) {
+  Typist r(practice("words", 1), {"ab"});
+  r.type("a");
+  EXPECT_TRUE(r.has(Effect::Kind::clockStarted));
+  EXPECT_TRUE(r.has(Effect::Kind::scroll));
+  EXPECT_TRUE(r.has(Effect::Kind::dim));
+  r.type("b");
+  EXPECT_FALSE(r.has(Effect::Kind::scroll));
+  EXPECT_TRUE(r.has(Effect::Kind::undim));
+  EXPECT_TRUE(r.has(Effect::Kind::ended));
+
+  // The home page demo neither scrolls nor dims.
+  Config compact = practice();
+  compact.compact = true;
+  Typist d(compact, WORDS);
+  d.type("t");
+  EXPECT_TRUE(d.has(Effect::Kind::clockStarted));
+  EXPECT_FALSE(d.has(Effect::Kind::scroll));
+  EXPECT_FALSE(d.has(Effect::Kind::dim));
+
+  // Tab restarts even mid-test.
+  r.s.keyDown(keyFor('\t'), r.t);
+  EXPECT_TRUE(r.has(Effect::Kind::restart));
+}
+
+TEST(SessionKeys, HeldKeysGiveTheLayer) {
+  Session s;
+  s.start(practice(), WORDS);
+  s.keyDown({"ShiftLeft", "Shift", true}, 0);
+  EXPECT_EQ(s.layer(), 1);
+  s.keyDown({"AltRight", "AltGraph", true, true, true}, 0);
+  EXPECT_EQ(s.layer(), 3);
+  s.keyUp({"ShiftLeft", "Shift"});
+  EXPECT_EQ(s.layer(), 2);
+  s.blur();
+  EXPECT_EQ(s.layer(), 0);
+  EXPECT_TRUE(s.heldKeys().empty());
+}
+
+// A timed test ends at the tick when 0.05 s or less remain, and lasts exactly its limit.
+TEST(SessionClock, TimedEnd) {
+  Typist r(practice("time", 60), WORDS);
+  const double t0 = r.t;
+  r.type("the ");
+  r.s.tick(t0 + 59'900);
+  EXPECT_FALSE(r.s.done());
+  r.s.tick(t0 + 59'950);
+  ASSERT_TRUE(r.s.done());
+  EXPECT_TRUE(r.has(Effect::Kind::ended));
+  EXPECT_EQ(r.s.report().m.secs, 60);
+  EXPECT_EQ(r.s.report().samples.size(), 2u);
+  EXPECT_EQ(r.s.report().errSec.size(), 2u);  // no empty second opened at the end
+
+  // A late tick: the key that arrives after time is up ends the test instead of counting.
+  Typist late(practice("time", 10), WORDS);
+  const double s0 = late.t;
+  late.type("th");
+  late.s.keyDown(keyFor('e'), s0 + 10'000);
+  ASSERT_TRUE(late.s.done());
+  EXPECT_EQ(late.s.report().keystrokes, 2);
+  EXPECT_EQ(late.s.report().m.secs, 10);
+}
+
+TEST(SessionClock, SamplesAndBuckets) {
+  Typist r(practice("time", 60), WORDS);
+  const double t0 = r.t;
+  r.type("the ");  // 4 keys in the first second
+  r.s.tick(t0 + 1000);
+  r.t = t0 + 1200;
+  r.type("qx");    // one wrong key in the second second
+  r.s.tick(t0 + 2000);
+  EXPECT_EQ(r.s.perSec(), (std::vector<int>{4, 2, 0}));
+  EXPECT_EQ(r.s.errSec(), (std::vector<int>{0, 1, 0}));
+  ASSERT_EQ(r.s.samples().size(), 2u);
+  EXPECT_DOUBLE_EQ(r.s.samples()[0].net, 60);  // one word in a minute measured as 1 s
+  EXPECT_DOUBLE_EQ(r.s.samples()[0].raw, 48);
+  EXPECT_DOUBLE_EQ(r.s.samples()[1].net, 30);
+  EXPECT_DOUBLE_EQ(r.s.samples()[1].raw, 36);
+  // Ticks before the first key and after the end do nothing.
+  Session idle;
+  idle.start(practice(), WORDS);
+  idle.tick(5000);
+  EXPECT_TRUE(idle.samples().empty());
+}
+
+TEST(SessionEnd, ReportOfAnUnfinishedWordAndDurations) {
+  Typist r(practice("words", 3), WORDS);
+  const double t0 = r.t;
+  r.type("thee qu");
+  r.s.end(t0 + 30'000);
+  const Report& rep = r.s.report();
+  EXPECT_EQ(rep.words, 2);
+  EXPECT_EQ(rep.correctWords, 0);
+  ASSERT_EQ(rep.wrongWords.size(), 2u);
+  EXPECT_EQ(rep.wrongWords[0].want, "the");
+  EXPECT_EQ(rep.wrongWords[0].got, "thee");
+  EXPECT_EQ(rep.wrongWords[1].got, "qu");
+  EXPECT_EQ(rep.chars, (LetterCounts{5, 0, 1, 3}));
+  EXPECT_EQ(rep.m.secs, 30);  // word tests run on the elapsed time
+  EXPECT_EQ(rep.testLabel, "words 3 \u00b7 words");
+
+  // Ending twice changes nothing; ending a test never started measures nothing typed.
+  r.s.end(t0 + 90'000);
+  EXPECT_EQ(r.s.report().m.secs, 30);
+  EXPECT_TRUE(r.s.effects().empty());
+  Session never;
+  never.start(exam(), WORDS);
+  never.end(5000);
+  EXPECT_EQ(never.report().words, 0);
+  EXPECT_EQ(never.report().m.secs, 600);  // a timed test with no time measured counts its limit
+  EXPECT_EQ(never.report().marks, 0.0);
+}
+
+// Timed tests ask for 80 more words when fewer than 30 remain, and only the test that asked
+// takes them.
+TEST(SessionWords, TopUp) {
+  std::vector<std::string> words(31, "a");
+  Typist r(practice("time", 60), words);
+  r.type("a ");
+  EXPECT_FALSE(r.has(Effect::Kind::topUp));
+  r.type("a ");
+  ASSERT_TRUE(r.has(Effect::Kind::topUp));
+  EXPECT_EQ(r.s.effects().back().count, 80);
+  const uint64_t gen = r.s.generation();
+  r.type("a ");
+  EXPECT_FALSE(r.has(Effect::Kind::topUp));  // one request at a time
+  r.s.appendWords(gen + 1, {"b"});
+  EXPECT_EQ(r.s.words().size(), 31u);
+  r.s.appendWords(gen, {"b", "", "c"});
+  EXPECT_EQ(r.s.words().size(), 33u);  // the empty word is dropped
+
+  // With a supply installed the session fetches by itself.
+  Session s;
+  s.setWordSupply(testing::cycling({"x", "y"}));
+  s.start(practice("time", 60));
+  EXPECT_EQ(s.words().size(), 150u);
+  s.start(practice("words", 7));
+  EXPECT_EQ(s.words().size(), 7u);
+  EXPECT_EQ(s.repeatWords().size(), 7u);
+}
+
+// What the keyboard and the hint panel show next, and when pause-mode hints restart.
+TEST(SessionHints, NextKeyAndHintEpoch) {
+  Typist r(practice(), WORDS);
+  EXPECT_EQ(r.s.nextKey(), "t");
+  uint64_t epoch = r.s.hintEpoch();
+  r.type("th");
+  EXPECT_EQ(r.s.nextKey(), "e");
+  EXPECT_NE(r.s.hintEpoch(), epoch);
+  r.type("e");
+  EXPECT_EQ(r.s.nextKey(), " ");
+  r.type("x");
+  EXPECT_EQ(r.s.nextKey(), "Backspace");
+  EXPECT_TRUE(r.s.offTrack());
+  epoch = r.s.hintEpoch();
+  r.s.keyUp(keyFor('x'));
+  EXPECT_EQ(r.s.hintEpoch(), epoch);
+
+  r.s.setKeyStats(" ", 100, 1);
+  r.type("\b");
+  EXPECT_EQ(r.s.hintDelayMs(), 1200);  // the next key is none: the word is complete
+  r.type(" ");
+  r.s.setKeyStats("q", 30, 1);
+  EXPECT_EQ(r.s.hintDelayMs(), 2500);
+}
+
+TEST(SessionHints, PauseDelay) {
+  struct {
+    int hits, misses, ms;
+  } cases[] = {{30, 1, 2500}, {29, 0, 1200}, {30, 2, 1200}, {100, 4, 2500}, {96, 4, 1200},
+               {0, 0, 1200}};
+  for (const auto& c : cases) EXPECT_EQ(pauseDelayMs(c.hits, c.misses), c.ms) << c.hits;
+}
+
+TEST(SessionReport, PersonalBestAndLabels) {
+  EXPECT_FALSE(isPersonalBest(std::nullopt, 50, 10));
+  EXPECT_TRUE(isPersonalBest(40, 50, 10));
+  EXPECT_FALSE(isPersonalBest(50, 50, 10));
+  EXPECT_FALSE(isPersonalBest(40, 50, 4));
+
+  Config hindiExam = exam();
+  hindiExam.preset = exams::examBySlug("rssb-ldc-typing-test");
+  Config path = practice("words", 25);
+  path.source = "path";
+  Config lesson = practice("time", 60);
+  lesson.source = "lesson";
+  lesson.lesson = 2;
+  Config weak = practice("words", 20);
+  weak.source = "weak";
+  Config matra = practice("words", 20);
+  matra.source = "matra";
+  matra.step = 1;
+  EXPECT_EQ(testLabel(hindiExam), "exam \u00b7 RSSB Hindi \u00b7 10 min");
+  EXPECT_EQ(testLabel(path), "words 25 \u00b7 path 1");
+  EXPECT_EQ(testLabel(lesson), "time 60 \u00b7 lesson 3");
+  EXPECT_EQ(testLabel(weak), "words 20 \u00b7 weak");
+  EXPECT_EQ(testLabel(matra), "words 20 \u00b7 matra \u093f \u0915\u0940 "
+                              "\u092e\u093e\u0924\u094d\u0930\u093e");
+}
+
+TEST(SessionLive, Figures) {
+  Typist r(exam(), WORDS);
+  const double t0 = r.t;
+  r.type("the quick b");
+  Live at2 = r.s.live(t0 + 2000);
+  EXPECT_FALSE(at2.wpm.has_value());
+  EXPECT_EQ(at2.accuracy, 100);
+  EXPECT_EQ(at2.secondsLeft, 598);
+  Live at30 = r.s.live(t0 + 30'000);
+  EXPECT_EQ(at30.wpm, 4);  // 2 words in half a minute
+  EXPECT_EQ(at30.correctLocked, 2);
+  EXPECT_EQ(at30.marks, 0.1);
+  EXPECT_EQ(at30.toQualify, 178);  // 9 marks at 0.05 a word: 180 words
+  Session fresh;
+  fresh.start(practice(), WORDS);
+  EXPECT_FALSE(fresh.live(0).accuracy.has_value());
+}
+
+// Hindi: the engine's own rules decide what a right key is.
+TEST(SessionScript, RemingtonAndInscript) {
+  Config rem = practice();
+  rem.layout = keys::LayoutId::remington;
+  // f waits for its consonant: the pending ि makes the word non-empty, so space locks it.
+  Typist pending(rem, {"\u0915\u093f", "\u0915"});
+  pending.type("f ");
+  EXPECT_EQ(pending.s.index(), 1);
+  EXPECT_EQ(pending.s.errors(), 1);
+  Typist right(rem, {"\u0915\u093f"});
+  right.type("fd");
+  EXPECT_EQ(right.s.correct(), 2);
+  EXPECT_EQ(right.s.nextKey(), " ");
+
+  // InScript क्ष typed as क, virama, ष is another way to the word: every key is right.
+  Config ins = practice();
+  ins.layout = keys::LayoutId::inscript;
+  Typist other(ins, {"\u0915\u094d\u0937\u092e\u093e"});
+  other.type("kd<ce ");
+  EXPECT_EQ(other.s.errors(), 0);
+  EXPECT_EQ(other.s.correct(), 6);
+}
+
+}  // namespace
+}  // namespace vornelo::session

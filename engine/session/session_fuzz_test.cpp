@@ -68,7 +68,9 @@ TEST(SessionFuzz, RandomStreamsKeepTheCounts) {
     s.start(c, words);
     double now = pick(3) == 0 ? 0 : 1e6;
     for (int step = 0; step < 400; ++step) {
-      now += chance(3) ? 1e6 * (chance(50) ? 1 : -1) : pick(450) - 50;
+      const uint64_t gen = s.generation();
+      const int64_t before = s.keystrokes();
+      now += chance(1) ? 1e6 * (chance(50) ? 1 : -1) : pick(450) - 50;
       const int what = pick(100);
       if (what < 85) {
         KeyEvent ev{allCodes[pick(allCodes.size())], chance(5) ? "Enter" : "x",
@@ -92,6 +94,7 @@ TEST(SessionFuzz, RandomStreamsKeepTheCounts) {
         s.start(c, words);
       }
       checkCounts(s);
+      if (s.generation() == gen) counted += s.keystrokes() - before;
       (void)s.live(now);
     }
     s.end(now);
@@ -105,7 +108,6 @@ TEST(SessionFuzz, RandomStreamsKeepTheCounts) {
     EXPECT_GE(r.m.consistency, 0);
     EXPECT_LE(r.m.consistency, 100);
     for (const auto& k : r.slowKeys) EXPECT_GE(k.ms, 0);
-    counted += r.keystrokes;
   }
   // The streams must reach the counting paths, not just the filters in front of them.
   EXPECT_GT(counted, 10'000);

@@ -1,0 +1,134 @@
+// The typing lab in real Chromium: one TypingTest on a bare page with the app's style sheet,
+// the engine and the real IndexedDB, answered by Playwright itself on a loopback origin so
+// nothing listens and nothing leaves the machine. Used by e2e/typing.test.mjs and
+// bench/latency.mjs.
+//
+//   const lab = await startTypingLab();
+//   const page = await lab.open({ config: { kind: "practice", source: "words", mode: "words", limit: 25, layout: "english" } });
+//   await page.keyboard.press("KeyD");
+//   await lab.close();
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import * as esbuild from "esbuild";
+import { chromium } from "playwright-core";
+
+import { CHROMIUM_FLAGS } from "./harness.mjs";
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const UI = path.resolve(HERE, "..");
+const ROOT = path.resolve(UI, "..");
+const WASM = path.resolve(ROOT, "build/wasm/vornelo-engine.wasm");
+export const ORIGIN = "http://127.0.0.1:9";
+
+const nodeBuiltinsAway = {
+  name: "node-builtins-away",
+  setup(b) {
+    b.onResolve({ filter: /^(fs|path|crypto)$/ }, (a) => ({ path: a.path, namespace: "empty" }));
+    b.onLoad({ filter: /.*/, namespace: "empty" }, () => ({ contents: "module.exports = {};", loader: "js" }));
+  },
+};
+
+async function bundle() {
+  const js = await esbuild.build({
+    entryPoints: [path.join(UI, "src/components/TypingLab.tsx")],
+    bundle: true,
+    minify: true,
+    write: false,
+    format: "iife",
+    platform: "browser",
+    target: ["chrome109"],
+    jsx: "automatic",
+    jsxImportSource: "preact",
+    plugins: [nodeBuiltinsAway],
+    define: { "process.env.NODE_ENV": '"production"', __BRAND__: "{}" },
+    logLevel: "silent",
+  });
+  const css = await esbuild.build({
+    stdin: { contents: '@import "./tokens.css";\n@import "./app.css";\n', resolveDir: path.join(ROOT, "assets/styles"), loader: "css" },
+    bundle: true,
+    write: false,
+    external: ["/fonts/*", "/brand/*"],
+    logLevel: "silent",
+  });
+  return { js: js.outputFiles[0].text, css: css.outputFiles[0].text };
+}
+
+const DOC =
+  '<!doctype html><html lang="en-IN"><meta charset="utf-8"><link rel="stylesheet" href="/lab.css">' +
+  '<body><div id="app"></div><script src="/lab.js"></script></body></html>';
+
+export async function startTypingLab({ viewport = { width: 1280, height: 820 } } = {}) {
+  const { js, css } = await bundle();
+  const wasm = readFileSync(WASM);
+  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: CHROMIUM_FLAGS });
+  const contexts = [];
+  return {
+    browser,
+    /** A fresh context (empty storage) on the lab page showing `spec`; resolves once words are shown. */
+    async open(spec, { storage = {}, context: reuse, until = ".sheet:not(.is-loading)" } = {}) {
+      const context = reuse ?? (await browser.newContext({ viewport }));
+      if (!reuse) {
+        contexts.push(context);
+        await context.route("**/*", (route) => {
+          const url = new URL(route.request().url());
+          if (url.origin !== ORIGIN) return route.abort("blockedbyclient");
+          const files = {
+            "/lab.js": [js, "text/javascript"],
+            "/lab.css": [css, "text/css"],
+            "/engine/vornelo-engine.wasm": [wasm, "application/wasm"],
+            "/": [DOC, "text/html"],
+          };
+          const f = files[url.pathname];
+          return f ? route.fulfill({ body: f[0], contentType: f[1] }) : route.fulfill({ status: 404, body: "" });
+        });
+        if (Object.keys(storage).length) {
+          await context.addInitScript((items) => {
+            for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
+          }, storage);
+        }
+      }
+      const page = await context.newPage();
+      page.errors = [];
+      page.on("pageerror", (e) => page.errors.push(String(e)));
+      await page.goto(ORIGIN + "/#" + encodeURIComponent(JSON.stringify(spec)));
+      await page.waitForSelector(until);
+      return page;
+    },
+    async close() {
+      for (const c of contexts) await c.close().catch(() => {});
+      await browser.close().catch(() => {});
+    },
+  };
+}
+
+/** The key presses (Playwright names by physical code) that type `tokens`. */
+export function pressesFor(tokens) {
+  return tokens.map(tokenPress);
+}
+
+const CODE_OF = {};
+const ROWS = [
+  ["Backquote", "`~"], ["Digit1", "1!"], ["Digit2", "2@"], ["Digit3", "3#"], ["Digit4", "4$"], ["Digit5", "5%"],
+  ["Digit6", "6^"], ["Digit7", "7&"], ["Digit8", "8*"], ["Digit9", "9("], ["Digit0", "0)"], ["Minus", "-_"], ["Equal", "=+"],
+  ["KeyQ", "qQ"], ["KeyW", "wW"], ["KeyE", "eE"], ["KeyR", "rR"], ["KeyT", "tT"], ["KeyY", "yY"], ["KeyU", "uU"],
+  ["KeyI", "iI"], ["KeyO", "oO"], ["KeyP", "pP"], ["BracketLeft", "[{"], ["BracketRight", "]}"], ["Backslash", "\\|"],
+  ["KeyA", "aA"], ["KeyS", "sS"], ["KeyD", "dD"], ["KeyF", "fF"], ["KeyG", "gG"], ["KeyH", "hH"], ["KeyJ", "jJ"],
+  ["KeyK", "kK"], ["KeyL", "lL"], ["Semicolon", ";:"], ["Quote", "'\""],
+  ["KeyZ", "zZ"], ["KeyX", "xX"], ["KeyC", "cC"], ["KeyV", "vV"], ["KeyB", "bB"], ["KeyN", "nN"], ["KeyM", "mM"],
+  ["Comma", ",<"], ["Period", ".>"], ["Slash", "/?"],
+];
+for (const [code, [base, shifted]] of ROWS) {
+  CODE_OF[base] = [code, false];
+  CODE_OF[shifted] = [code, true];
+}
+
+/** One key token as a Playwright chord: "d" -> "KeyD", "D" -> "Shift+KeyD", "⌥d" -> "Control+Alt+KeyD". */
+export function tokenPress(token) {
+  if (token === " ") return "Space";
+  const alt = token.startsWith("\u2325");
+  const ch = alt ? token.slice(1) : token;
+  const [code, shift] = CODE_OF[ch];
+  return (alt ? "Control+Alt+" : "") + (shift ? "Shift+" : "") + code;
+}

@@ -1,0 +1,164 @@
+// A line chart of one or more series over a common row of labels, with a hover readout and a
+// table for screen readers. The scale, the positions, the grid and the hovered index come from
+// the engine's chart arithmetic so every chart in the app agrees on them; this file only draws.
+import { useState } from "preact/hooks";
+
+import { chart } from "./deps";
+
+export interface ChartSeries {
+  name: string;
+  cls: string;
+  swatch: string;
+  values: readonly number[];
+}
+
+export interface LineChartProps {
+  series: readonly ChartSeries[];
+  xLabels: readonly string[];
+  unit: string;
+  marks?: readonly { i: number; label: string }[];
+  markName?: string;
+  yMax?: number;
+  height?: number;
+  caption: string;
+}
+
+const W = 640;
+const PLOT_L = 34;
+const PLOT_R = 628;
+const PLOT_T = 22;
+
+const one = (v: number) => Math.round(v * 10) / 10;
+
+export function LineChart({ series, xLabels, unit, marks = [], markName, yMax, height = 220, caption }: LineChartProps) {
+  const [hover, setHover] = useState<number | null>(null);
+  const n = xLabels.length;
+  const top = chart.scaleTop(
+    series.map((s) => [...s.values]),
+    yMax,
+  );
+  const x = (i: number) => chart.xOf(i, n);
+  const y = (v: number) => chart.yOf(v, top, height);
+  const bottom = height - PLOT_T;
+  const markAt = new Map(marks.map((m) => [m.i, m.label]));
+
+  const onMove = (e: PointerEvent) => {
+    const svg = e.currentTarget as SVGSVGElement;
+    const rect = svg.getBoundingClientRect();
+    setHover(chart.hoverIndex(e.clientX - rect.left, rect.width, n) ?? null);
+  };
+
+  const readout =
+    hover === null
+      ? null
+      : xLabels[hover] +
+        series.map((s) => ` · ${s.name} ${Math.round(s.values[hover] ?? 0)}`).join("") +
+        ` ${unit}` +
+        (markAt.has(hover) ? ` · ${markAt.get(hover)}` : "");
+  const head = caption.split(":")[0];
+
+  return (
+    <figure class="line-chart">
+      <svg
+        viewBox={`0 0 ${W} ${height}`}
+        role="img"
+        aria-label={caption}
+        onPointerMove={onMove}
+        onPointerLeave={() => setHover(null)}
+      >
+        <title>{caption}</title>
+        {chart.gridValues(top).map((g, k) => {
+          const gy = y((k / 4) * top);
+          return (
+            <g key={k} class="lc-grid">
+              <line x1={PLOT_L} x2={PLOT_R} y1={one(gy)} y2={one(gy)} />
+              <text x={28} y={one(gy + 4)} text-anchor="end">
+                {g}
+              </text>
+            </g>
+          );
+        })}
+        {xLabels.map((l, i) =>
+          chart.showsLabel(i, n) ? (
+            <text key={i} class="lc-xlabel" x={one(x(i))} y={height - 4} text-anchor="middle">
+              {l}
+            </text>
+          ) : null,
+        )}
+        {marks.map((m) => (
+          <g key={"m" + m.i} class="lc-mark">
+            <line x1={one(x(m.i) - 3.5)} y1={6.5} x2={one(x(m.i) + 3.5)} y2={13.5} />
+            <line x1={one(x(m.i) - 3.5)} y1={13.5} x2={one(x(m.i) + 3.5)} y2={6.5} />
+          </g>
+        ))}
+        {series.map((s) => (
+          <polyline
+            key={s.name}
+            class={"lc-line " + s.cls}
+            style={{ stroke: s.swatch }}
+            points={s.values.map((v, i) => `${one(x(i))},${one(y(v))}`).join(" ")}
+          />
+        ))}
+        {series.length > 0 && series[0].values.length > 0 && (
+          <circle
+            class="lc-last"
+            style={{ fill: series[0].swatch }}
+            cx={one(x(series[0].values.length - 1))}
+            cy={one(y(series[0].values[series[0].values.length - 1]))}
+            r={4.5}
+          />
+        )}
+        {hover !== null && (
+          <g class="lc-hover">
+            <line x1={one(x(hover))} x2={one(x(hover))} y1={PLOT_T} y2={bottom} />
+            {series.map((s) => (
+              <circle
+                key={s.name}
+                cx={one(x(hover))}
+                cy={one(y(s.values[hover] ?? 0))}
+                r={4.5}
+                style={{ fill: s.swatch }}
+              />
+            ))}
+            <text class="lc-readout" x={W / 2} y={PLOT_T - 6} text-anchor="middle">
+              {readout}
+            </text>
+          </g>
+        )}
+      </svg>
+      {series.length > 1 && (
+        <figcaption class="lc-legend">
+          {series.map((s) => (
+            <span key={s.name}>
+              <i class="swatch" style={{ background: s.swatch }} /> {s.name}
+            </span>
+          ))}
+          {marks.length > 0 && markName && <span class="lc-legend-mark">{"× " + markName}</span>}
+        </figcaption>
+      )}
+      <details class="lc-table">
+        <summary>Show as table</summary>
+        <table>
+          <thead>
+            <tr>
+              <th scope="col">{head}</th>
+              {series.map((s) => (
+                <th key={s.name} scope="col">{`${s.name} (${unit})`}</th>
+              ))}
+            </tr>
+          </thead>
+          <tbody>
+            {xLabels.map((l, i) => (
+              <tr key={i}>
+                <th scope="row">{l}</th>
+                {series.map((s) => (
+                  <td key={s.name}>{Math.round(s.values[i] ?? 0)}</td>
+                ))}
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </details>
+    </figure>
+  );
+}

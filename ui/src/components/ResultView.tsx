@@ -1,0 +1,221 @@
+// The result card that replaces the typing sheet when a test ends: the figures of the report,
+// the speed chart, the keys and words worth another look, and the way to the next test.
+//
+// A key still held from the test must not start the next one, so for its first 600 ms the card
+// swallows Space, Enter and Tab.
+import type { ComponentChildren } from "preact";
+import { useEffect, useRef } from "preact/hooks";
+
+import { chordLabel, msToWpm, type LayoutRecord } from "./deps";
+import { LineChart } from "./LineChart";
+import type { TestConfig, TestReport } from "./runner";
+
+const GUARD_MS = 600;
+const INR = new Intl.NumberFormat("en-IN");
+
+export interface ResultViewProps {
+  report: TestReport;
+  layout: LayoutRecord;
+  altLabel: string;
+  config: TestConfig;
+  note?: ComponentChildren;
+  onDrillWeak?: () => void;
+  onNext: () => void;
+  onRepeat: () => void;
+}
+
+function isControl(el: Element | null): boolean {
+  return !!el && el.matches("button, a, input, select, textarea, summary, [role=button], [contenteditable=true]");
+}
+
+function Figure({ label, value, note, tip }: { label: string; value: string; note: string; tip?: string }) {
+  return (
+    <div class="rv-figure">
+      <dt>{label}</dt>
+      <dd class="rv-value" title={tip}>
+        {value}
+      </dd>
+      <dd class="rv-note">{note}</dd>
+    </div>
+  );
+}
+
+export function ResultView({ report: r, layout, altLabel, config, note, onDrillWeak, onNext, onRepeat }: ResultViewProps) {
+  const card = useRef<HTMLElement>(null);
+  const shownAt = useRef(performance.now());
+
+  useEffect(() => {
+    const el = card.current;
+    if (!el) return;
+    shownAt.current = performance.now();
+    el.focus({ preventScroll: true });
+    const box = el.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > window.innerHeight) el.scrollIntoView({ block: "nearest" });
+  }, []);
+
+  const onKeyDown = (e: KeyboardEvent) => {
+    const k = e.key;
+    if (k !== " " && k !== "Enter" && k !== "Tab") return;
+    if (performance.now() - shownAt.current < GUARD_MS) {
+      e.preventDefault();
+      e.stopPropagation();
+      return;
+    }
+    const onControl = isControl(document.activeElement) && document.activeElement !== card.current;
+    if (k === "Tab") {
+      e.preventDefault();
+      onNext();
+    } else if (k === "Enter" && !onControl) {
+      e.preventDefault();
+      onNext();
+    } else if (k === " " && !onControl) {
+      e.preventDefault();
+    }
+  };
+
+  const preset = config.preset;
+  const lang = layout.lang;
+  const samples = r.samples;
+  const xLabels = samples.map((_, i) => `${i + 1}s`);
+  const marks = r.errSec
+    .map((n, i) => ({ i, n }))
+    .filter((m) => m.n > 0 && m.i < samples.length)
+    .map((m) => ({ i: m.i, label: m.n === 1 ? "1 error" : `${m.n} errors` }));
+
+  return (
+    <section class="result-view" ref={card} tabIndex={-1} aria-label="Test result" onKeyDown={onKeyDown}>
+      {note && <div class="rv-note-host">{note}</div>}
+      <div class="rv-lead">
+        <div class="rv-big">
+          <span class="rv-big-label">net speed</span>
+          <span class="rv-big-value">
+            {r.netWpm}
+            <small> wpm</small>
+          </span>
+        </div>
+        <div class="rv-big">
+          <span class="rv-big-label">accuracy</span>
+          <span class="rv-big-value">
+            {r.accuracy}
+            <small>%</small>
+          </span>
+        </div>
+        {r.pb && (
+          <span class="rv-pb">
+            New personal best <small>{`(was ${r.prevBest})`}</small>
+          </span>
+        )}
+        {r.marks !== null && r.marks !== undefined && preset && (
+          <span class="rv-marks">
+            {`${r.marks.toFixed(2)} / ${preset.maxMarks ?? 25} marks`}
+            {preset.qualifying !== undefined && preset.qualifying !== null
+              ? r.marks >= preset.qualifying
+                ? ` · above the qualifying ${preset.qualifying}`
+                : ` · below the qualifying ${preset.qualifying}`
+              : ""}
+          </span>
+        )}
+        {r.opened && (
+          <span class="rv-opened">
+            New key: <span lang={lang}>{r.opened}</span>
+          </span>
+        )}
+      </div>
+      <div class="rv-actions">
+        <button type="button" class="btn btn-cta" onClick={onNext}>
+          Next test <kbd class="keycap">tab</kbd>
+        </button>
+        <button type="button" class="btn" onClick={onRepeat}>
+          Repeat words
+        </button>
+      </div>
+      {samples.length > 1 ? (
+        <LineChart
+          caption="Second: speed over the test"
+          unit="wpm"
+          height={170}
+          xLabels={xLabels}
+          series={[
+            { name: "net", cls: "s-net", swatch: "var(--chart-1)", values: samples.map((s) => s.net) },
+            { name: "raw", cls: "s-raw", swatch: "var(--chart-2)", values: samples.map((s) => s.raw) },
+          ]}
+          marks={marks}
+          markName="errors"
+        />
+      ) : (
+        <p class="rv-nochart">Type for a few seconds to see your speed graph.</p>
+      )}
+      <dl class="rv-figures">
+        <Figure label="test" value={r.testLabel} note={layout.short} />
+        <Figure label="raw speed" value={String(r.grossWpm)} note="keystrokes ÷ 5 / min" />
+        <Figure label="words" value={`${r.correctWords}/${r.words}`} note="correct / typed" />
+        <Figure
+          label="characters"
+          value={`${r.chars.correct}/${r.chars.incorrect}/${r.chars.extra}/${r.chars.missed}`}
+          tip="correct / wrong / extra / missed"
+          note="right · wrong · extra · missed"
+        />
+        <Figure label="consistency" value={`${r.consistency}%`} note="evenness of pace" />
+        <Figure label="KDPH" value={INR.format(r.kdph)} note="keys per hour" />
+        <Figure label="time" value={`${r.secs}s`} note={`${r.keystrokes} keystrokes`} />
+      </dl>
+      {(r.weakKeys.length > 0 || r.slowKeys.length > 0 || r.wrongWords.length > 0) && (
+        <div class="rv-lists">
+          {r.weakKeys.length > 0 && (
+            <div class="rv-list">
+              <h3>Keys that tripped you</h3>
+              <ul>
+                {r.weakKeys.map((k) => (
+                  <li key={k.token}>
+                    <span class="rv-out hi">{k.out}</span> <kbd class="keycap">{chordLabel(k.token, altLabel)}</kbd>{" "}
+                    <span class="rv-count">{`×${k.miss}`}</span>
+                  </li>
+                ))}
+              </ul>
+              {config.source !== "weak" &&
+                (onDrillWeak ? (
+                  <button type="button" class="btn" onClick={onDrillWeak}>
+                    Drill my weak keys
+                  </button>
+                ) : (
+                  <a class="btn" href="/practice?source=weak">
+                    Drill my weak keys
+                  </a>
+                ))}
+            </div>
+          )}
+          {r.slowKeys.length > 0 && (
+            <div class="rv-list">
+              <h3>Slowest keys</h3>
+              <ul>
+                {r.slowKeys.map((k) => (
+                  <li key={k.token}>
+                    <span class="rv-out hi">{k.out}</span> <kbd class="keycap">{chordLabel(k.token, altLabel)}</kbd>{" "}
+                    <span class="rv-count">{`${msToWpm(k.ms)} wpm`}</span>
+                  </li>
+                ))}
+              </ul>
+            </div>
+          )}
+          {r.wrongWords.length > 0 && (
+            <div class="rv-list rv-words">
+              <h3>
+                Words to look at again <small>{`(${r.wrongWords.length})`}</small>
+              </h3>
+              <ul lang={lang}>
+                {r.wrongWords.slice(0, 40).map((w, i) => (
+                  <li key={i}>
+                    <span class="rv-want">{w.want}</span> <span class="rv-got">{w.got === "" ? "(skipped)" : w.got}</span>
+                  </li>
+                ))}
+              </ul>
+            </div>
+          )}
+        </div>
+      )}
+      <p class="rv-foot">
+        <kbd class="keycap">tab</kbd> or <kbd class="keycap">enter</kbd> next test · <a href="/progress">see progress</a>
+      </p>
+    </section>
+  );
+}

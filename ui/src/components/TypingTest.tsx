@@ -1,0 +1,421 @@
+// The typing test as the user sees it: the meta bar, the typing sheet in the flow or split view,
+// the hint panel, the on-screen keyboard and the footer; the result view once it ends.
+//
+// The session logic is the engine's; TestRunner carries out its effects. This component wires
+// the events, reads what to draw, and keeps each key press to one redraw in which only the
+// current word's chunk, the hint panel and a few keyboard keys actually change.
+import { useEffect, useLayoutEffect, useMemo, useReducer, useRef } from "preact/hooks";
+import type { ComponentChildren } from "preact";
+
+import { LAYOUTS, progress, useProfile, type LayoutRecord, type SessionLive } from "./deps";
+import { FocusButton, TextSizeControl, useTypeScale, type FocusState } from "./focus";
+import { Hands } from "./Hands";
+import { hintNote, hintSteps } from "./hints";
+import { FingerLegend, Keyboard, KeyboardLegend, type HeatMap } from "./Keyboard";
+import { ResultView } from "./ResultView";
+import { TestRunner, type TestConfig, type TestReport } from "./runner";
+import { FlowView, SplitView, type CurrentWord } from "./views";
+import { ensureStyles } from "./styles";
+
+export type { TestConfig, TestReport };
+
+export interface DisplayOptions {
+  view?: "flow" | "split";
+  showHints?: boolean;
+  hintMode?: "always" | "pause";
+  showKeyboard?: boolean;
+  fingers?: boolean;
+  heat?: HeatMap | null;
+  showErrors?: boolean;
+  compact?: boolean;
+  autoFocus?: boolean;
+  focus?: FocusState;
+  reportNote?: ComponentChildren;
+  onDone?: (report: TestReport) => void;
+  onDrillWeak?: () => void;
+  /** Fixed words for every test instead of the word supply (the demo's and the lab's own). */
+  words?: readonly string[];
+}
+
+export type TypingTestProps = { config: TestConfig } & DisplayOptions;
+
+// Developer tools open on F12 and Ctrl+Shift+I/J/C (⌘⌥I/J/C on Apple systems).
+function isDevToolsKey(e: KeyboardEvent): boolean {
+  if (e.code === "F12") return true;
+  const letter = e.code === "KeyI" || e.code === "KeyJ" || e.code === "KeyC";
+  return letter && ((e.ctrlKey && e.shiftKey) || (e.metaKey && e.altKey));
+}
+
+function isEditable(el: Element | null): boolean {
+  if (!el) return false;
+  const tag = el.tagName;
+  return tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (el as HTMLElement).isContentEditable;
+}
+
+function noPhysicalKeyboard(): boolean {
+  return typeof matchMedia !== "undefined" && matchMedia("(hover: none) and (pointer: coarse)").matches;
+}
+
+function clock(secs: number): string {
+  return `${Math.floor(secs / 60)}:${String(secs % 60).padStart(2, "0")} left`;
+}
+
+export function TypingTest(props: TypingTestProps) {
+  ensureStyles();
+  const { config } = props;
+  const view = config.kind === "exam" ? "split" : (props.view ?? "flow");
+  const showHints = props.showHints ?? true;
+  const hintMode = props.hintMode ?? "always";
+  const showKeyboard = props.showKeyboard ?? true;
+  const compact = !!props.compact;
+  const autoFocus = props.autoFocus ?? true;
+  const exam = config.kind === "exam";
+  const showErrors = exam ? !!props.showErrors : true;
+
+  const { profile, update, altLabel } = useProfile();
+  const layoutId = config.layout ?? profile?.layout ?? "remington";
+  const layout: LayoutRecord = LAYOUTS[layoutId as keyof typeof LAYOUTS] ?? LAYOUTS.remington;
+  const lang = layout.lang as "hi" | "en";
+  const apple = altLabel === "\u2325";
+
+  const [, bump] = useReducer((n: number) => n + 1, 0);
+  const redraw = () => bump(undefined);
+  const [scale, setScale] = useTypeScale();
+  const surface = useRef<HTMLDivElement>(null);
+  const host = { config, layout: layoutId, lang, compact, profile, update, hintMode, words: props.words };
+  const runner = useMemo(() => new TestRunner(host), []);
+  runner.setHost(host);
+  runner.onChange = redraw;
+  runner.onScroll = () => {
+    if (compact || !surface.current) return;
+    const reduce = matchMedia("(prefers-reduced-motion: reduce)").matches;
+    const top = surface.current.getBoundingClientRect().top + window.scrollY;
+    window.scrollTo({ top, behavior: reduce ? "auto" : "smooth" });
+  };
+
+  useEffect(() => () => runner.dispose(), []);
+
+  // A new test whenever what the test is made of changes, once there is a profile.
+  useEffect(() => {
+    if (!profile) return;
+    void runner.start(props.words ? [...props.words] : undefined);
+  }, [profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug]);
+
+  const result = runner.result;
+  useEffect(() => {
+    if (result) props.onDone?.(result);
+  }, [result]);
+
+  // Words ready: the keyboard goes to the typing surface.
+  useLayoutEffect(() => {
+    if (runner.ready && !result && autoFocus && surface.current && document.activeElement !== surface.current) {
+      surface.current.focus({ preventScroll: true });
+    }
+  }, [runner.ready, result, runner.data]);
+
+  // Page-wide: a printable key typed elsewhere lands in the test; moving the mouse lifts the
+  // dimming; developer-tools keys are swallowed while a full-size test is shown.
+  useEffect(() => {
+    if (compact) return;
+    const onKey = (e: KeyboardEvent) => {
+      if (isDevToolsKey(e)) {
+        e.preventDefault();
+        return;
+      }
+      if (runner.result || e.defaultPrevented) return;
+      const el = surface.current;
+      if (!el || e.key.length !== 1 || e.ctrlKey || e.metaKey) return;
+      const active = document.activeElement;
+      if (active === el || isEditable(active)) return;
+      el.focus({ preventScroll: true });
+      runner.keyDown(e);
+    };
+    const onMove = () => runner.mouseMoved();
+    window.addEventListener("keydown", onKey);
+    window.addEventListener("mousemove", onMove, { passive: true });
+    return () => {
+      window.removeEventListener("keydown", onKey);
+      window.removeEventListener("mousemove", onMove);
+    };
+  }, [compact]);
+
+  if (noPhysicalKeyboard()) {
+    return (
+      <div class="typing-test">
+        <p class="no-keyboard">
+          Typing tests need a physical keyboard. You can still read the lessons and key charts on your phone.
+        </p>
+      </div>
+    );
+  }
+
+  if (result) {
+    return (
+      <div class="typing-test">
+        <ResultView
+          report={result}
+          layout={layout}
+          altLabel={altLabel}
+          config={config}
+          note={props.reportNote}
+          onDrillWeak={props.onDrillWeak}
+          onNext={() => void runner.start(props.words ? [...props.words] : undefined)}
+          onRepeat={() => void runner.start(runner.session.repeatWords())}
+        />
+      </div>
+    );
+  }
+
+  if (!runner.ready) {
+    return (
+      <div class="typing-test">
+        <div class="sheet is-loading" aria-busy="true" />
+      </div>
+    );
+  }
+
+  const s = runner.session;
+  const cur = s.current();
+  const index = s.index();
+  const offTrack = s.offTrack();
+  const hintsVisible = showHints && (hintMode === "always" || runner.hintsShown || offTrack);
+  const next = hintsVisible ? s.nextKey() : null;
+  const live = s.live(performance.now());
+  const curWord: CurrentWord = { index, out: cur.out, offTrack, idle: runner.idle };
+  const target = runner.data.words[index] ?? "";
+
+  const sheetLabel =
+    view === "split"
+      ? exam
+        ? "Exam typing test. Type the passage into the answer box."
+        : "Typing test. Type the words from the top panel."
+      : lang === "en"
+        ? "Typing test. Type the English text shown."
+        : "Typing test. Type the Hindi text shown.";
+
+  return (
+    <div class={"typing-test" + (compact ? " is-compact" : "")} style={compact ? undefined : { "--type-scale": scale }}>
+      <MetaBar
+        live={live}
+        config={config}
+        view={view}
+        showErrors={showErrors}
+        title={runner.title}
+        compact={compact}
+        scale={scale}
+        setScale={setScale}
+        focus={props.focus}
+      />
+      <div
+        ref={surface}
+        class={"sheet sheet-" + view}
+        tabIndex={0}
+        role="textbox"
+        aria-label={sheetLabel}
+        aria-readonly="true"
+        onKeyDown={(e) => runner.keyDown(e)}
+        onKeyUp={(e) => runner.keyUp(e)}
+        onFocus={() => runner.focus()}
+        onBlur={() => runner.blur()}
+        onContextMenu={(e) => e.preventDefault()}
+      >
+        {view === "flow" ? (
+          <FlowView data={runner.data} cur={curWord} lines={compact ? 2 : 3} lang={lang} />
+        ) : (
+          <SplitView data={runner.data} cur={curWord} exam={exam} showErrors={showErrors} lang={lang} />
+        )}
+        {!runner.focused && <Veil compact={compact} view={view} exam={exam} lang={lang} />}
+      </div>
+      {showHints && (
+        <HintPanel
+          layout={layout}
+          target={target}
+          cur={cur}
+          visible={hintsVisible}
+          next={next}
+          noBackspace={!!config.noBackspace}
+          altLabel={altLabel}
+          fingers={!!props.fingers}
+          apple={apple}
+        />
+      )}
+      {showKeyboard && (
+        <div class="kb-wrap" data-fade>
+          <Keyboard
+            layout={layout}
+            altLabel={altLabel}
+            layer={s.layer()}
+            next={next}
+            down={s.heldKeys()}
+            wrong={exam ? null : runner.wrong}
+            heat={props.heat ?? null}
+            fingers={!!props.fingers}
+          />
+          {view === "flow" && !compact && (props.fingers ? <FingerLegend /> : <KeyboardLegend altLabel={altLabel} />)}
+        </div>
+      )}
+      {!compact && <Footer view={view} exam={exam} noBackspace={!!config.noBackspace} altLabel={altLabel} layout={layout} />}
+    </div>
+  );
+}
+
+// ---------------------------------------------------------------------------------------------
+
+function Kbd({ children }: { children: ComponentChildren }) {
+  return <kbd class="keycap">{children}</kbd>;
+}
+
+function MetaBar(p: {
+  live: SessionLive;
+  config: TestConfig;
+  view: "flow" | "split";
+  showErrors: boolean;
+  title: string | null;
+  compact: boolean;
+  scale: number;
+  setScale: (f: number) => void;
+  focus?: FocusState;
+}) {
+  const { live, config } = p;
+  const exam = config.kind === "exam";
+  const timed = exam || config.mode === "time";
+  const items: ComponentChildren[] = [];
+  items.push(
+    <span class="meta-clock">{timed ? clock(live.secondsLeft ?? config.limit) : `${live.index}/${config.limit} words`}</span>,
+  );
+  if (p.view === "split" && exam) {
+    items.push(<span>{`${live.index} words typed`}</span>);
+  } else {
+    items.push(<span>{live.wpm === null || live.wpm === undefined ? "– wpm" : `${live.wpm} wpm`}</span>);
+    items.push(<span>{live.accuracy === null || live.accuracy === undefined ? "– accuracy" : `${live.accuracy}% accuracy`}</span>);
+  }
+  const preset = config.preset;
+  if (p.view === "split" && exam && preset?.marksPerWord) {
+    const max = preset.maxMarks ?? 25;
+    const m = Math.min(max, live.correctLocked * preset.marksPerWord);
+    items.push(<span>{`${m.toFixed(2)} / ${max} marks`}</span>);
+    if (preset.qualifying) {
+      const n = Math.ceil(preset.qualifying / preset.marksPerWord);
+      items.push(
+        <span>
+          {live.correctLocked >= n ? "qualifying mark reached" : `${n - live.correctLocked} more correct words to qualify`}
+        </span>,
+      );
+    }
+  }
+  if (p.view === "split" && p.showErrors && live.correctLocked + live.wrongLocked > 0) {
+    const k = live.wrongLocked;
+    items.push(<span>{k === 0 ? "no mistakes yet" : k === 1 ? "1 wrong word" : `${k} wrong words`}</span>);
+  }
+  return (
+    <div class="meta-bar">
+      <div class="meta-figures" aria-live="off">
+        {items}
+      </div>
+      <div class="meta-end">
+        {p.title && <span class="meta-title hi">{p.title}</span>}
+        {!p.compact && <TextSizeControl scale={p.scale} onChange={p.setScale} />}
+        {p.focus && <FocusButton focus={p.focus} />}
+      </div>
+    </div>
+  );
+}
+
+function Veil({ compact, view, exam, lang }: { compact: boolean; view: string; exam: boolean; lang: string }) {
+  let text: ComponentChildren;
+  if (compact) text = "Click to try it";
+  else if (view === "flow")
+    text = "Click here, or just start typing." + (lang === "hi" ? " Keep your computer on English; Vornelo does the Hindi." : "");
+  else
+    text =
+      "Click here, or just start typing. " +
+      (exam ? "The clock starts on your first key." : lang === "hi" ? "Keep your computer on English; Vornelo does the Hindi." : "");
+  return <div class="veil">{text}</div>;
+}
+
+function HintPanel(p: {
+  layout: LayoutRecord;
+  target: string;
+  cur: { out: string; pendingI: boolean };
+  visible: boolean;
+  next: string | null;
+  noBackspace: boolean;
+  altLabel: string;
+  fingers: boolean;
+  apple: boolean;
+}) {
+  if (!p.visible) {
+    return (
+      <div class="hint-panel" data-fade>
+        {p.fingers && <Hands next={null} apple={p.apple} />}
+        <p class="hint-note">Hints show when you pause. Trust your fingers.</p>
+      </div>
+    );
+  }
+  const prog = progress(p.layout.id, p.target, p.cur);
+  const steps = hintSteps(p.layout, prog.seq, prog.next, p.altLabel);
+  const offTrack = prog.next < 0;
+  const complete = !offTrack && prog.next === prog.seq.length && !p.cur.pendingI;
+  const expected = offTrack || complete ? null : (prog.seq[prog.next] ?? null);
+  const note = hintNote(p.layout, { offTrack, complete, expected, out: p.cur.out }, p.noBackspace, p.altLabel);
+  return (
+    <div class="hint-panel" data-fade>
+      {p.fingers && <Hands next={p.next} apple={p.apple} />}
+      <div class="hint-body">
+        <ol class="hint-steps" lang={p.layout.lang}>
+          {steps.map((st, i) => (
+            <li key={i} class={"hint-step" + (st.cls ? " is-" + st.cls : "")}>
+              <span class="hint-ch">{st.ch || "\u00A0"}</span>
+              <span class="hint-key">{st.label}</span>
+            </li>
+          ))}
+        </ol>
+        <p class="hint-note">{note}</p>
+      </div>
+    </div>
+  );
+}
+
+function Footer(p: { view: string; exam: boolean; noBackspace: boolean; altLabel: string; layout: LayoutRecord }) {
+  if (p.view === "split") {
+    return (
+      <div class="typing-footer" data-fade>
+        {p.exam ? (
+          <span>
+            Backspace works inside the current word only. <Kbd>space</Kbd> or <Kbd>enter</Kbd> locks it, as in the exam.
+          </span>
+        ) : (
+          <>
+            <span>
+              <Kbd>⌫</Kbd> undo a key
+            </span>
+            <span>Hover a wavy word to see what it should be</span>
+          </>
+        )}
+        <span>
+          <Kbd>tab</Kbd> restart
+        </span>
+      </div>
+    );
+  }
+  return (
+    <div class="typing-footer" data-fade>
+      <span>
+        <Kbd>tab</Kbd> restart
+      </span>
+      {p.noBackspace ? (
+        <span>Backspace is off: keep going after a slip</span>
+      ) : (
+        <>
+          <span>
+            <Kbd>⌫</Kbd> undo a key
+          </span>
+          <span>
+            <Kbd>{p.altLabel === "\u2325" ? "⌥" : "ctrl"}</Kbd>+<Kbd>⌫</Kbd> clear the word
+          </span>
+        </>
+      )}
+      <span>{`Layout: ${p.layout.short}`}</span>
+    </div>
+  );
+}

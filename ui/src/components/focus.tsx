@@ -1,0 +1,111 @@
+// Focus mode and the typing text size: two display preferences of the typing screens, both
+// kept in the settings store. Focus mode marks the page (body[data-focus]) so the shell and the
+// screens hide their settings; the text size is a factor the typing sheet multiplies its
+// typing font by.
+import { useCallback, useEffect, useState } from "preact/hooks";
+
+import { readFocus, readTypeScale, TYPE_SCALES, writeFocus, writeTypeScale } from "./deps";
+
+export interface FocusState {
+  on: boolean;
+  toggle: () => void;
+}
+
+function markPage(on: boolean) {
+  if (typeof document === "undefined") return;
+  if (on) document.body.setAttribute("data-focus", "");
+  else document.body.removeAttribute("data-focus");
+}
+
+// A modal dialog has Escape for itself: it closes the dialog and must not also flip focus mode.
+function modalOpen(): boolean {
+  return document.querySelector("dialog[open], [aria-modal='true']") !== null;
+}
+
+/** The focus-mode flag and its toggle; Escape toggles it anywhere on the screen. */
+export function useFocusMode(): FocusState {
+  const [on, setOn] = useState(readFocus);
+
+  const toggle = useCallback(() => {
+    setOn((v) => {
+      writeFocus(!v);
+      return !v;
+    });
+  }, []);
+
+  useEffect(() => {
+    markPage(on);
+  }, [on]);
+  // Leaving the screen takes the marker away; the stored flag stays for the next visit.
+  useEffect(() => () => markPage(false), []);
+
+  useEffect(() => {
+    const onKey = (e: KeyboardEvent) => {
+      if (e.key !== "Escape" || e.defaultPrevented || modalOpen()) return;
+      e.preventDefault();
+      toggle();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [toggle]);
+
+  return { on, toggle };
+}
+
+export function FocusButton({ focus }: { focus: FocusState }) {
+  return (
+    <button
+      type="button"
+      class="focus-button"
+      aria-pressed={focus.on}
+      title={focus.on ? "Show settings again (Esc)" : "Hide settings and give the panels more room (Esc)"}
+      onClick={(e) => {
+        e.preventDefault();
+        e.stopPropagation();
+        focus.toggle();
+      }}
+    >
+      {focus.on ? "Exit focus" : "Focus"} <kbd class="keycap">esc</kbd>
+    </button>
+  );
+}
+
+const STEPS = TYPE_SCALES.map(Number);
+
+/** The typing text factor, read once from the store; each change is written back. */
+export function useTypeScale(): [number, (factor: number) => void] {
+  const [scale, setScale] = useState(readTypeScale);
+  const set = useCallback((f: number) => {
+    setScale(f);
+    writeTypeScale(f);
+  }, []);
+  return [scale, set];
+}
+
+export function TextSizeControl({ scale, onChange }: { scale: number; onChange: (f: number) => void }) {
+  const i = Math.max(0, STEPS.indexOf(scale));
+  const p = Math.round(100 * scale);
+  return (
+    <div class="text-size" role="group" aria-label={`Text size ${p}%`}>
+      <button
+        type="button"
+        aria-label="Smaller text"
+        title="Smaller text"
+        disabled={i === 0}
+        onClick={() => onChange(STEPS[i - 1])}
+      >
+        A<small>−</small>
+      </button>
+      <span class="text-size-p">{p}%</span>
+      <button
+        type="button"
+        aria-label="Bigger text"
+        title="Bigger text"
+        disabled={i === STEPS.length - 1}
+        onClick={() => onChange(STEPS[i + 1])}
+      >
+        A<small>+</small>
+      </button>
+    </div>
+  );
+}

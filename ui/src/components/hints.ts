@@ -1,0 +1,83 @@
+// What the hint panel says: the current word broken into its keys, and one line of advice for
+// the key to press next. Pure functions of the layout, the word's progress and the alt label.
+import { chordLabel, isMatra, layoutText, type LayoutRecord } from "./deps";
+
+export type StepClass = "" | "done" | "now" | "fix";
+export interface HintStep {
+  ch: string;
+  label: string;
+  cls: StepClass;
+}
+
+const HALANT = "\u094D";
+const NUKTA = "\u093C";
+const ANUSVARA = "\u0902";
+
+function needsCarrier(ch: string): boolean {
+  return isMatra(ch) || ch === HALANT || ch === NUKTA || ch === ANUSVARA;
+}
+
+/**
+ * One step per key of the word, then the closing "space" step.
+ * `next` is progress's index: the key to press, seq.length when complete, -1 off track.
+ */
+export function hintSteps(
+  layout: LayoutRecord,
+  seq: readonly (string | null | undefined)[],
+  next: number,
+  altLabel: string,
+): HintStep[] {
+  const complete = next === seq.length;
+  const steps: HintStep[] = seq.map((tok, i) => {
+    let ch = "?";
+    if (tok !== null && tok !== undefined) {
+      const out = layoutText(layout, tok) ?? "";
+      ch = needsCarrier(out) ? "\u25CC" + out : out;
+    }
+    let cls: StepClass = "";
+    if (next < 0) cls = i === 0 ? "fix" : "";
+    else if (i < next) cls = "done";
+    else if (i === next && !complete) cls = "now";
+    return { ch, label: chordLabel(tok ?? null, altLabel), cls };
+  });
+  steps.push({ ch: "", label: "space", cls: complete ? "now" : "" });
+  return steps;
+}
+
+/** The advice for the expected token (null when no key types the next letter). */
+export function tipFor(layout: LayoutRecord, t: string | null, out: string, altLabel: string): string {
+  if (t === null) return "This letter isn’t on this layout. Skip the word with space.";
+  if (t === " ") return "Word done. Press space.";
+  if (layout.id === "remington") {
+    if (t === "f") return "On Remington ि comes first: press f, then the letter it belongs to.";
+    if (t === "Z") return "र् (reph) is typed after the letter it sits on: ⇧ z.";
+    if ((t === "k" || t === "A") && out.endsWith(HALANT)) return "k turns the half letter into a full one.";
+    if (t === "z") return "z tucks ्र under the letter you just typed.";
+    if (t === "~") return "⇧ ` adds a halant ् so the next letter joins on.";
+    if (t === "+") return "⇧ = adds the nukta dot under the letter: ज़, फ़, ड़.";
+    if (t === "A") return "⇧ a is the full stop (पूर्ण विराम) ।";
+  }
+  const a = layoutText(layout, t) ?? "";
+  const l = chordLabel(t, altLabel);
+  if (a === HALANT) return `${l} is the halant ्: it joins this letter to the next one.`;
+  if (a === "\u093F") return `ि is drawn on the left, but you type it after the consonant: ${l}.`;
+  if (isMatra(a)) return `Vowel sign ${a} goes after the consonant: ${l}.`;
+  if (a === ANUSVARA) return `Dot on top (anusvara) ं: ${l}.`;
+  if (a === NUKTA) return `${l} adds the nukta dot under the letter you just typed.`;
+  return `Next: ${a} → ${l}`;
+}
+
+/** The note line under the steps. */
+export function hintNote(
+  layout: LayoutRecord,
+  state: { offTrack: boolean; complete: boolean; expected: string | null; out: string },
+  noBackspace: boolean,
+  altLabel: string,
+): string {
+  if (state.offTrack)
+    return noBackspace
+      ? "Not quite. Backspace is off: press space and keep going."
+      : "Not quite. Press ⌫ backspace to undo, then try again.";
+  if (state.complete) return "Word done. Press space.";
+  return tipFor(layout, state.expected, state.out, altLabel);
+}

@@ -1,0 +1,448 @@
+// The page side of one typing test: it owns the engine's session, feeds it key events with the
+// time, carries out the effects the session asks for (timers, flashes, dimming, top-ups, the
+// end) and keeps the words and locked texts the views draw, versioned in chunks.
+//
+// It lives outside Preact's state on purpose: a key press changes the session in place and
+// asks the component for one redraw; nothing here copies the test per key.
+import {
+  adaptiveWords,
+  bankPassages,
+  focusKey,
+  getTarget,
+  isPersonalBest,
+  keyStates,
+  keystatsFor,
+  makeTest,
+  openCount,
+  openingStep,
+  resultsForTest,
+  saveResult,
+  Session,
+  weakByConfidence,
+  type Exam,
+  type KeyStats,
+  type Lang,
+  type Profile,
+  type Result,
+  type SessionConfig,
+  type SessionReport,
+} from "./deps";
+import { bumpChunk, type SheetData } from "./views";
+
+export interface TestConfig {
+  kind: "practice" | "exam";
+  source: string;
+  lesson?: number;
+  step?: number;
+  mode: "words" | "time";
+  limit: number;
+  preset?: Exam;
+  layout?: string;
+  noBackspace?: boolean;
+}
+
+export interface TestReport extends SessionReport {
+  pb: boolean;
+  prevBest: number | null;
+  opened: string | null;
+}
+
+export interface RunnerHost {
+  config: TestConfig;
+  layout: string;
+  lang: Lang;
+  compact: boolean;
+  profile: Profile | undefined;
+  update: (p: Partial<Profile>) => void;
+  hintMode: "always" | "pause";
+  words?: readonly string[];
+}
+
+/** Set `on` to have each key press add the engine's share of its time to `engineMs` (benchmark). */
+export const keyPerf = { on: false, engineMs: [] as number[] };
+
+const FLASH_MS = 220;
+const IDLE_MS = 600;
+
+function shuffle<T>(list: T[]): T[] {
+  for (let i = list.length - 1; i > 0; i--) {
+    const j = Math.floor(Math.random() * (i + 1));
+    [list[i], list[j]] = [list[j], list[i]];
+  }
+  return list;
+}
+
+function splitWords(text: string): string[] {
+  return text.split(" ").filter((w) => w.length > 0);
+}
+
+export class TestRunner {
+  session = new Session();
+  data: SheetData = { words: [], typed: [], ver: [], wordsVer: 0 };
+  title: string | null = null;
+  ready = false;
+  wrong: string | null = null;
+  idle = true;
+  focused = false;
+  hintsShown = false;
+  result: TestReport | null = null;
+  onChange: () => void = () => {};
+  onScroll: () => void = () => {};
+
+  private host: RunnerHost;
+  private startSeq = 0;
+  private timer: ReturnType<typeof setInterval> | null = null;
+  private flashTimer: ReturnType<typeof setTimeout> | null = null;
+  private idleTimer: ReturnType<typeof setTimeout> | null = null;
+  private hintTimer: ReturnType<typeof setTimeout> | null = null;
+  private hintEpoch = -1;
+  private dimmed = false;
+  private disposed = false;
+
+  constructor(host: RunnerHost) {
+    this.host = host;
+  }
+
+  setHost(host: RunnerHost) {
+    this.host = host;
+  }
+
+  // -------------------------------------------------------------------------------------------
+  // Word supply
+
+  private async stats(): Promise<KeyStats[]> {
+    const id = this.host.profile?.id;
+    if (id === undefined) return [];
+    try {
+      return await keystatsFor(id, this.host.layout);
+    } catch {
+      return [];
+    }
+  }
+
+  async supply(count: number): Promise<{ words: string[]; title: string | null }> {
+    const { config, layout, lang, profile } = this.host;
+    if (config.kind === "exam") {
+      const passages = shuffle([...bankPassages(lang)]);
+      return { words: passages.flatMap((p) => splitWords(p.text)), title: passages[0]?.title ?? null };
+    }
+    const stats = await this.stats();
+    const target = getTarget(lang);
+    if (config.source === "path") {
+      const open = openCount(profile, layout);
+      const focus = focusKey(keyStates(layout, open, stats, target));
+      return { words: adaptiveWords(layout, open, focus, count), title: null };
+    }
+    const weak = ["weak", "lesson", "words"].includes(config.source) ? weakByConfidence(stats, target) : [];
+    return {
+      words: makeTest({
+        layout,
+        source: config.source,
+        lesson: config.lesson ?? 0,
+        step: config.step ?? 0,
+        count,
+        weakKeys: config.source === "weak" ? weak : [],
+        mixKeys: config.source === "lesson" || config.source === "words" ? weak : [],
+      }),
+      title: null,
+    };
+  }
+
+  // -------------------------------------------------------------------------------------------
+  // Start and restart
+
+  sessionConfig(): SessionConfig {
+    const c = this.host.config;
+    return {
+      kind: c.kind,
+      source: c.source,
+      lesson: c.lesson ?? 0,
+      step: c.step,
+      mode: c.kind === "exam" ? "time" : c.mode,
+      limit: c.limit,
+      preset: c.preset?.slug,
+      layout: this.host.layout,
+      noBackspace: !!c.noBackspace,
+      compact: this.host.compact,
+    };
+  }
+
+  async start(words?: string[]) {
+    const seq = ++this.startSeq;
+    this.stopTimer();
+    let list = words;
+    let title = words ? this.title : null;
+    if (!list) {
+      const c = this.host.config;
+      const timed = c.mode === "time" || c.kind === "exam";
+      try {
+        const got = await this.supply(timed ? 150 : c.limit);
+        list = got.words;
+        title = got.title;
+      } catch {
+        list = [];
+      }
+    }
+    if (seq !== this.startSeq || this.disposed) return;
+    this.session.start(this.sessionConfig(), list);
+    this.title = title;
+    this.data = { words: this.session.words(), typed: [], ver: [], wordsVer: 0 };
+    this.result = null;
+    this.wrong = null;
+    this.idle = true;
+    this.hintEpoch = -1;
+    this.ready = true;
+    this.undim();
+    this.syncHints();
+    this.onChange();
+    // The pause delay reads the stored statistics; a failed read keeps the map it had.
+    void this.stats().then((stats) => {
+      if (seq !== this.startSeq || stats.length === 0) return;
+      this.session.clearKeyStats();
+      for (const s of stats) this.session.setKeyStats(s.token, s.hit, s.miss);
+    });
+  }
+
+  // -------------------------------------------------------------------------------------------
+  // Keys
+
+  keyDown(e: KeyboardEvent): void {
+    if (!this.ready || this.result) return;
+    const now = performance.now();
+    const before = this.session.index();
+    const suppress = this.session.keyDown(
+      { code: e.code, key: e.key, shift: e.shiftKey, alt: e.altKey, ctrl: e.ctrlKey, meta: e.metaKey },
+      now,
+    );
+    if (keyPerf.on) keyPerf.engineMs.push(performance.now() - now);
+    if (suppress) e.preventDefault();
+    this.syncIndex(before);
+    this.runEffects();
+    this.syncHints();
+    this.onChange();
+  }
+
+  keyUp(e: KeyboardEvent): void {
+    if (!this.ready) return;
+    this.session.keyUp({ code: e.code, key: e.key, shift: e.shiftKey, alt: e.altKey, ctrl: e.ctrlKey, meta: e.metaKey });
+    this.onChange();
+  }
+
+  focus() {
+    this.focused = true;
+    this.onChange();
+  }
+
+  blur() {
+    this.focused = false;
+    if (this.ready) {
+      this.session.blur();
+      this.runEffects();
+    }
+    this.undim();
+    this.onChange();
+  }
+
+  mouseMoved() {
+    if (!this.dimmed) return;
+    this.session.mouseMoved();
+    this.runEffects();
+    this.undim();
+    this.onChange();
+  }
+
+  // Locking moves the index by one, a reopened word moves it back: only those words' chunks
+  // change, so only they are drawn again.
+  private syncIndex(before: number) {
+    const idx = this.session.index();
+    if (idx > before) {
+      for (let i = before; i < idx; i++) {
+        this.data.typed[i] = this.session.typedAt(i);
+        bumpChunk(this.data, i);
+      }
+    } else if (idx < before) {
+      for (let i = idx; i <= before; i++) {
+        this.data.typed[i] = undefined;
+        bumpChunk(this.data, i);
+      }
+    }
+  }
+
+  private syncHints() {
+    if (this.host.hintMode !== "pause") return;
+    const epoch = this.session.hintEpoch();
+    if (epoch === this.hintEpoch) return;
+    this.hintEpoch = epoch;
+    this.hintsShown = false;
+    if (this.hintTimer) clearTimeout(this.hintTimer);
+    this.hintTimer = setTimeout(() => {
+      this.hintsShown = true;
+      this.onChange();
+    }, this.session.hintDelayMs());
+  }
+
+  private runEffects() {
+    for (const fx of this.session.effects()) {
+      switch (fx.kind) {
+        case "flash":
+          this.flash(fx.code);
+          break;
+        case "scroll":
+          this.onScroll();
+          break;
+        case "clockStarted":
+          this.startTimer();
+          break;
+        case "activity":
+          this.activity();
+          break;
+        case "dim":
+          this.dim();
+          break;
+        case "undim":
+          this.undim();
+          break;
+        case "topUp":
+          this.topUp(fx.count);
+          break;
+        case "restart":
+          void this.start(this.host.words ? [...this.host.words] : undefined);
+          break;
+        case "ended":
+          this.stopTimer();
+          this.undim();
+          void this.finish();
+          break;
+      }
+    }
+  }
+
+  private flash(code: string) {
+    if (this.host.config.kind === "exam") return;
+    this.wrong = code;
+    if (this.flashTimer) clearTimeout(this.flashTimer);
+    this.flashTimer = setTimeout(() => {
+      this.wrong = null;
+      this.onChange();
+    }, FLASH_MS);
+  }
+
+  private activity() {
+    this.idle = false;
+    if (this.idleTimer) clearTimeout(this.idleTimer);
+    this.idleTimer = setTimeout(() => {
+      this.idle = true;
+      this.onChange();
+    }, IDLE_MS);
+  }
+
+  private dim() {
+    if (this.host.compact || this.dimmed) return;
+    this.dimmed = true;
+    document.body.setAttribute("data-typing", "");
+  }
+
+  undim() {
+    if (!this.dimmed) return;
+    this.dimmed = false;
+    document.body.removeAttribute("data-typing");
+  }
+
+  private topUp(count: number) {
+    const gen = this.session.generation();
+    void this.supply(count).then(
+      ({ words }) => {
+        if (this.session.generation() !== gen || this.session.done()) return;
+        this.session.appendWords(gen, words);
+        this.data.words = this.session.words();
+        this.data.wordsVer++;
+        this.onChange();
+      },
+      () => {},
+    );
+  }
+
+  private startTimer() {
+    this.stopTimer();
+    this.timer = setInterval(() => {
+      this.session.tick(performance.now());
+      this.runEffects();
+      this.onChange();
+    }, 1000);
+  }
+
+  private stopTimer() {
+    if (this.timer) clearInterval(this.timer);
+    this.timer = null;
+  }
+
+  // -------------------------------------------------------------------------------------------
+  // The end
+
+  private async finish() {
+    const seq = this.startSeq;
+    const { config, layout, lang, profile, update } = this.host;
+    const rep = this.session.report();
+    // A word locked or left unfinished shows as typed in the views' last state.
+    const idx = this.session.index();
+    const cur = this.session.current().out;
+    if (cur) this.data.typed[idx] = cur;
+    let prevBest: number | null = null;
+    let opened: string | null = null;
+    const id = profile?.id;
+    if (id !== undefined) {
+      try {
+        const prev = await resultsForTest(id, rep.testLabel, layout);
+        prevBest = prev.length ? Math.max(...prev.map((r) => r.netWpm)) : null;
+        if (rep.words > 0) {
+          const record: Result = {
+            profileId: id,
+            ts: Date.now(),
+            layout,
+            kind: config.kind,
+            source: config.source,
+            test: rep.testLabel,
+            lesson: config.source === "lesson" && config.kind === "practice" ? (config.lesson ?? 0) : null,
+            ...(config.kind === "exam" && config.preset ? { preset: config.preset.slug } : {}),
+            secs: rep.secs,
+            netWpm: rep.netWpm,
+            grossWpm: rep.grossWpm,
+            accuracy: rep.accuracy,
+            kdph: rep.kdph,
+            words: rep.words,
+            correctWords: rep.correctWords,
+            keystrokes: rep.keystrokes,
+            errors: rep.errors,
+            marks: rep.marks,
+            consistency: rep.consistency,
+          };
+          const tally: Record<string, [number, number, number, number]> = {};
+          for (const k of rep.keys) tally[k.token] = [k.hits, k.misses, k.ms, k.timed];
+          await saveResult(record, tally);
+          if (config.source === "path") {
+            const stats = await keystatsFor(id, layout);
+            const step = openingStep(layout, profile!, stats, getTarget(lang));
+            if (step) {
+              update({ keysOpen: step.keysOpen });
+              opened = step.token;
+            }
+          }
+        }
+      } catch {
+        // The result is shown whatever the store did.
+      }
+    }
+    if (seq !== this.startSeq || this.disposed) return;
+    this.result = { ...rep, pb: isPersonalBest(prevBest, rep.netWpm, rep.words), prevBest, opened };
+    this.onChange();
+  }
+
+  dispose() {
+    this.disposed = true;
+    this.startSeq++;
+    this.stopTimer();
+    for (const t of [this.flashTimer, this.idleTimer, this.hintTimer]) if (t) clearTimeout(t);
+    this.undim();
+    this.session.dispose();
+  }
+}

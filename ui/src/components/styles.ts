@@ -1,0 +1,182 @@
+// The typing components' style sheet, added to the document once, the first time a component
+// that needs it is drawn. Every colour, font and size comes from the design tokens.
+const CSS = String.raw`
+.hi { font-family: var(--font-hindi); }
+.sr-only { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
+.keycap { font-family: var(--font-mono); font-size: 0.8em; padding: 0.05em 0.45em; border: 1px solid var(--color-rule-2);
+  border-bottom-width: 2px; border-radius: 6px; background: var(--color-raised); color: var(--color-ink-2); }
+
+/* ---- keyboard ---- */
+.keyboard { --ku: clamp(1.85rem, min(2.75vw, 4.6vh), 3.6rem); --gap: max(3px, calc(var(--ku) / 10));
+  display: flex; gap: calc(var(--gap) * 3); justify-content: center; user-select: none; }
+.keyboard-big { --ku: clamp(2.2rem, min(3.5vw, 7vh), 4.6rem); }
+.kb-main-block { display: flex; flex-direction: column; gap: var(--gap); }
+.kb-row { display: flex; gap: var(--gap); }
+.key { --w: 1; position: relative; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
+  height: var(--ku); border-radius: var(--radius-key); background: var(--color-raised); color: var(--color-ink);
+  border: 1px solid var(--color-rule); border-bottom: 3px solid var(--key-edge); display: flex; align-items: center;
+  justify-content: center; transition: background var(--dur-micro) var(--ease-out); }
+.kb-main { font-size: calc(var(--ku) * 0.42); line-height: 1; }
+.key.is-empty .kb-main { color: var(--color-rule-2); font-family: var(--font-mono); font-size: calc(var(--ku) * 0.26); }
+.kb-corner { position: absolute; top: 2px; right: 4px; font-family: var(--font-mono); font-size: calc(var(--ku) * 0.22); color: var(--color-muted); }
+.kb-bump { position: absolute; bottom: 4px; left: 50%; width: 28%; height: 2px; margin-left: -14%; border-radius: 1px; background: currentColor; opacity: 0.55; }
+.key-mod { background: var(--color-paper-2); }
+.kb-mod { font-family: var(--font-mono); font-size: calc(var(--ku) * 0.24); color: var(--color-neutral); }
+.key-big .kb-main { font-size: calc(var(--ku) * 0.44); }
+.key-big .kb-shift { position: absolute; top: 2px; left: 5px; font-size: calc(var(--ku) * 0.26); color: var(--color-accent-strong); }
+.key-big .kb-alt { position: absolute; bottom: 3px; left: 5px; font-size: calc(var(--ku) * 0.24); color: var(--chart-2); }
+.key-big .kb-altshift { position: absolute; bottom: 3px; right: 5px; font-size: calc(var(--ku) * 0.24); color: var(--color-neutral); }
+.kb-numpad { display: none; grid-template-columns: repeat(4, var(--ku)); grid-auto-rows: var(--ku); gap: var(--gap); align-self: end; }
+.kb-numpad .key { width: auto; height: auto; }
+@media (min-width: 64rem) { .kb-numpad { display: grid; } }
+/* Fills, weakest first: finger tint, next, hold, down, heat, wrong. */
+.key.fc { background: color-mix(in srgb, var(--fcol) 24%, var(--color-raised)); border-bottom-color: var(--fcol); }
+.fc-0, .fc-9 { --fcol: var(--finger-1); } .fc-1, .fc-8 { --fcol: var(--finger-2); }
+.fc-2, .fc-7 { --fcol: var(--finger-3); } .fc-3, .fc-6 { --fcol: var(--finger-4); } .fc-4, .fc-5 { --fcol: var(--finger-5); }
+.key.is-next { background: var(--color-accent); }
+.key.is-next .kb-main, .key.is-next .kb-mod, .key.is-next .kb-corner { color: var(--color-on-accent); }
+.key.is-hold { background: var(--color-accent-wash); border-color: var(--color-accent); }
+.key.is-down { background: var(--color-paper-3); transform: translateY(2px); }
+.key.is-heat.heat-0 { background: var(--heat-0); } .key.is-heat.heat-1 { background: var(--heat-1); }
+.key.is-heat.heat-2 { background: var(--heat-2); } .key.is-heat.heat-3 { background: var(--heat-3); }
+.key.is-heat.heat-4 { background: var(--heat-4); }
+.key.is-wrong { background: var(--color-error); }
+.key.is-wrong .kb-main, .key.is-wrong .kb-mod { color: var(--color-on-cta); }
+.kb-legend { display: flex; flex-wrap: wrap; gap: var(--space-md); justify-content: center; margin-top: var(--space-sm);
+  font-size: var(--text-sm); color: var(--color-muted); }
+.kb-legend-shift { color: var(--color-accent-strong); } .kb-legend-alt { color: var(--chart-2); }
+.swatch { display: inline-block; width: 0.9em; height: 0.9em; border-radius: 3px; vertical-align: -0.1em; background: var(--fcol); }
+.swatch-next { background: var(--color-accent); }
+.swatch-hold { background: var(--color-accent-wash); border: 1px solid var(--color-accent); }
+
+/* ---- hands ---- */
+.hands { margin: 0; display: flex; flex-direction: column; align-items: center; gap: var(--space-2xs); }
+.hands svg { width: 232px; max-width: 100%; height: auto; }
+.hand-palm { fill: var(--color-paper-2); stroke: var(--color-rule-2); stroke-width: 1; }
+.hand-finger { fill: var(--fcol); fill-opacity: 0.3; stroke: var(--fcol); stroke-width: 1.5; }
+.hand-finger.is-lit { fill: var(--color-accent); fill-opacity: 1; }
+.hand-finger.is-hold { fill: var(--color-accent-wash); fill-opacity: 1; stroke: var(--color-accent); }
+.hands figcaption { font-size: var(--text-sm); color: var(--color-neutral); text-align: center; }
+
+/* ---- line chart ---- */
+.line-chart { margin: 0; }
+.line-chart svg { width: 100%; height: auto; display: block; overflow: visible; }
+.lc-grid line { stroke: var(--chart-grid); stroke-width: 1; }
+.lc-grid text, .lc-xlabel { font-family: var(--font-mono); font-size: 10px; fill: var(--color-muted); }
+.lc-line { fill: none; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round; }
+.lc-mark line { stroke: var(--color-error); stroke-width: 1.6; }
+.lc-hover line { stroke: var(--color-rule-2); stroke-width: 1; }
+.lc-hover circle { stroke: var(--color-raised); stroke-width: 2; }
+.lc-readout { font-family: var(--font-mono); font-size: 11px; fill: var(--color-ink-2); }
+.lc-legend { display: flex; gap: var(--space-md); font-size: var(--text-sm); color: var(--color-neutral); margin-top: var(--space-2xs); }
+.lc-table summary { cursor: pointer; font-size: var(--text-sm); color: var(--color-muted); }
+.lc-table table { border-collapse: collapse; font-family: var(--font-mono); font-size: var(--text-sm); }
+.lc-table th, .lc-table td { padding: 0.15rem 0.6rem; text-align: right; border-bottom: 1px solid var(--color-rule); }
+
+/* ---- typing test ---- */
+.typing-test { display: flex; flex-direction: column; gap: var(--space-md); }
+.meta-bar { display: flex; flex-wrap: wrap; align-items: center; justify-content: space-between; gap: var(--space-sm);
+  font-family: var(--font-mono); font-size: var(--text-sm); color: var(--color-neutral); }
+.meta-figures { display: flex; flex-wrap: wrap; gap: var(--space-md); }
+.meta-clock { color: var(--color-ink); font-weight: 600; }
+.meta-end { display: flex; align-items: center; gap: var(--space-sm); }
+.meta-title { font-family: var(--font-hindi); color: var(--color-ink-2); }
+.text-size { display: inline-flex; align-items: center; gap: var(--space-2xs); }
+.text-size button, .focus-button { font: inherit; background: var(--color-raised); color: var(--color-ink-2);
+  border: 1px solid var(--color-rule); border-radius: var(--radius-input); padding: 0.15rem 0.5rem; cursor: pointer; }
+.text-size button:disabled { opacity: 0.4; cursor: default; }
+.focus-button[aria-pressed="true"] { background: var(--color-accent-wash); border-color: var(--color-accent); }
+.sheet { position: relative; background: var(--color-raised); border: 1px solid var(--color-rule); border-radius: var(--radius-card);
+  padding: var(--space-md) var(--space-lg); outline: none; }
+.sheet:focus-visible { box-shadow: 0 0 0 2px var(--color-focus); }
+.sheet.is-loading { min-height: 8rem; background: var(--color-paper-2); }
+.flow-window { --lh: calc(var(--text-typing) * var(--leading-typing)); height: calc(var(--lh) * var(--lines)); overflow: hidden; }
+.flow-words { font-size: var(--text-typing); line-height: var(--leading-typing); font-family: var(--font-hindi);
+  color: var(--color-muted); will-change: transform; transition: transform var(--dur-short) var(--ease-out); }
+.flow-words[lang="en"] { font-family: var(--font-exam-en); }
+.is-compact .flow-words { font-size: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem)); }
+.is-compact .flow-window { --lh: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem) * var(--leading-typing)); }
+.w { white-space: nowrap; }
+.w.is-cur { color: var(--color-ink-2); }
+.w.is-wrong { text-decoration: underline wavy var(--color-error); text-decoration-thickness: 1px; }
+.g.right { color: var(--color-ink); }
+.g.partial { color: var(--color-now-edge); }
+.g.wrong { color: var(--color-error); background: var(--color-error-wash); border-radius: 3px; }
+.g.extra { color: var(--color-error); opacity: 0.7; text-decoration: line-through; }
+.w.is-off .g.right { color: var(--color-error); }
+.caret { display: inline-block; position: relative; width: 0; }
+.caret::after { content: ""; position: absolute; left: -1px; width: 2px; height: calc(1em * var(--leading-typing) * 0.58);
+  top: calc(1em * var(--leading-typing) * -0.29 - 0.35em); background: var(--color-now-edge); border-radius: 1px; }
+.caret.is-idle::after { animation: vn-blink 1.1s steps(1) infinite; }
+@keyframes vn-blink { 50% { opacity: 0; } }
+.veil { position: absolute; inset: 0; display: flex; align-items: center; justify-content: center; text-align: center;
+  padding: var(--space-md); border-radius: var(--radius-card); background: color-mix(in srgb, var(--color-raised) 82%, transparent);
+  color: var(--color-ink-2); font-size: var(--text-lg); cursor: text; backdrop-filter: blur(2px); }
+.split { display: grid; gap: var(--space-sm); }
+.split-pane { display: flex; flex-direction: column; gap: var(--space-2xs); }
+.split-head { margin: 0; font-size: var(--text-sm); font-family: var(--font-body); color: var(--color-muted); display: flex; gap: var(--space-sm); }
+.split-legend { font-weight: 400; }
+.split-body { height: clamp(8rem, 26vh, 16rem); overflow-y: auto; position: relative; font-size: var(--text-split);
+  line-height: var(--leading-split); font-family: var(--font-hindi); border: 1px solid var(--color-rule);
+  border-radius: var(--radius-input); padding: var(--space-xs) var(--space-sm); background: var(--color-paper); }
+.split-body[lang="en"] { font-family: var(--font-exam-en); }
+body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
+.pw.is-cur { background: var(--color-now); color: var(--color-on-now); border-radius: 4px; box-shadow: 0 0 0 1px var(--color-now-edge); }
+.pw.is-done { color: var(--color-muted); }
+.pw.is-missed { color: var(--color-muted); text-decoration: underline dotted var(--color-error); text-decoration-thickness: 2px; }
+.aw.is-wavy { text-decoration: underline wavy var(--color-error); text-decoration-thickness: 1px; }
+.aw.is-off { color: var(--color-error); }
+.missing { color: var(--color-error); }
+.split .caret::after { height: calc(1em * var(--leading-split) * 0.58); top: calc(1em * var(--leading-split) * -0.29 - 0.35em); }
+.hint-panel { display: flex; gap: var(--space-lg); align-items: center; justify-content: center; min-height: 5.5rem;
+  transition: opacity var(--dur-short) var(--ease-out); }
+.hint-body { display: flex; flex-direction: column; gap: var(--space-xs); }
+.hint-steps { display: flex; flex-wrap: wrap; gap: var(--space-2xs); list-style: none; margin: 0; padding: 0; }
+.hint-step { display: flex; flex-direction: column; align-items: center; min-width: 2.4rem; padding: 0.2rem 0.4rem;
+  border: 1px solid var(--color-rule); border-radius: var(--radius-input); background: var(--color-raised); }
+.hint-ch { font-family: var(--font-hindi); font-size: var(--text-xl); line-height: 1.3; }
+.hint-key { font-family: var(--font-mono); font-size: var(--text-xs); color: var(--color-muted); }
+.hint-step.is-done { opacity: 0.45; }
+.hint-step.is-now { background: var(--color-now); border-color: var(--color-now-edge); color: var(--color-on-now); }
+.hint-step.is-fix { background: var(--color-error-wash); border-color: var(--color-error); }
+.hint-note { margin: 0; color: var(--color-neutral); font-size: var(--text-md); }
+.kb-wrap, .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
+.typing-footer { display: flex; flex-wrap: wrap; gap: var(--space-lg); justify-content: center; font-size: var(--text-sm); color: var(--color-muted); }
+.no-keyboard { padding: var(--space-lg); background: var(--color-paper-2); border-radius: var(--radius-card); }
+
+/* ---- result view ---- */
+.result-view { display: flex; flex-direction: column; gap: var(--space-lg); padding: var(--space-lg); outline: none;
+  background: var(--color-raised); border: 1px solid var(--color-rule); border-radius: var(--radius-card); }
+.rv-lead { display: flex; flex-wrap: wrap; align-items: flex-end; gap: var(--space-xl); }
+.rv-big { display: flex; flex-direction: column; }
+.rv-big-label { font-size: var(--text-sm); color: var(--color-muted); }
+.rv-big-value { font-family: var(--font-mono); font-size: var(--text-4xl); font-weight: 700; color: var(--color-ink); line-height: 1.1; }
+.rv-big-value small { font-size: var(--text-lg); font-weight: 500; color: var(--color-neutral); }
+.rv-pb { background: var(--color-accent-wash); color: var(--color-accent-strong); border-radius: var(--radius-pill); padding: 0.2rem 0.8rem; font-weight: 600; }
+.rv-marks { font-family: var(--font-mono); color: var(--color-ink-2); }
+.rv-actions { display: flex; gap: var(--space-sm); }
+.rv-figures { display: grid; grid-template-columns: repeat(auto-fill, minmax(9rem, 1fr)); gap: var(--space-md); margin: 0; }
+.rv-figure dt { font-size: var(--text-sm); color: var(--color-muted); }
+.rv-figure dd { margin: 0; }
+.rv-value { font-family: var(--font-mono); font-size: var(--text-xl); color: var(--color-ink); }
+.rv-note { font-size: var(--text-xs); color: var(--color-muted); }
+.rv-lists { display: grid; grid-template-columns: repeat(auto-fit, minmax(14rem, 1fr)); gap: var(--space-lg); }
+.rv-list h3 { margin: 0 0 var(--space-xs); font-size: var(--text-md); }
+.rv-list ul { list-style: none; margin: 0 0 var(--space-sm); padding: 0; display: flex; flex-direction: column; gap: var(--space-2xs); }
+.rv-out { font-size: var(--text-lg); }
+.rv-count { font-family: var(--font-mono); color: var(--color-neutral); }
+.rv-words li { font-family: var(--font-hindi); }
+.rv-got { color: var(--color-error); }
+.rv-foot { margin: 0; font-size: var(--text-sm); color: var(--color-muted); }
+`;
+
+let added = false;
+
+export function ensureStyles() {
+  if (added || typeof document === "undefined") return;
+  added = true;
+  const el = document.createElement("style");
+  el.setAttribute("data-vn", "typing");
+  el.textContent = CSS;
+  document.head.appendChild(el);
+}

@@ -1,0 +1,165 @@
+// The shapes the typing components read from the engine and the store, written out once so
+// the views are checked against them.
+
+export type LayoutId = "remington" | "inscript" | "macqwerty" | "english";
+
+export interface LayoutRecord {
+  id: LayoutId;
+  name: string;
+  short: string;
+  lang: "hi" | "en";
+  numpad: boolean;
+}
+
+export interface KeyRowKey {
+  code: string;
+  base: string;
+  shifted: string;
+}
+
+export interface Chord {
+  code: string;
+  shift: boolean;
+  alt: boolean;
+}
+
+export interface EngineState {
+  out: string;
+  pendingI: boolean;
+}
+
+export interface Progress {
+  seq: (string | null)[];
+  next: number;
+}
+
+export interface FingerAssignment {
+  main: number | null;
+  hold: number[];
+}
+
+export interface Exam {
+  slug: string;
+  name: string;
+  short: string;
+  minutes: number;
+  layout: LayoutId;
+  marksPerWord?: number | null;
+  maxMarks?: number | null;
+  qualifying?: number | null;
+}
+
+export interface Sample {
+  net: number;
+  raw: number;
+}
+
+export interface TallyEntry {
+  token: string;
+  hits: number;
+  misses: number;
+  ms: number;
+  timed: number;
+}
+
+/** What a finished test yields before the store adds the personal best and the opened key. */
+export interface SessionReport {
+  secs: number;
+  netWpm: number;
+  grossWpm: number;
+  accuracy: number;
+  kdph: number;
+  consistency: number;
+  words: number;
+  correctWords: number;
+  keystrokes: number;
+  errors: number;
+  chars: { correct: number; incorrect: number; extra: number; missed: number };
+  samples: Sample[];
+  errSec: number[];
+  wrongWords: { want: string; got: string }[];
+  marks: number | null;
+  testLabel: string;
+  weakKeys: { token: string; out: string; miss: number }[];
+  slowKeys: { token: string; out: string; ms: number }[];
+  keys: TallyEntry[];
+}
+
+export interface SessionLive {
+  elapsed: number;
+  wpm: number | null;
+  accuracy: number | null;
+  secondsLeft: number | null;
+  index: number;
+  correctLocked: number;
+  wrongLocked: number;
+  marks: number | null;
+  toQualify: number | null;
+}
+
+export interface SessionConfig {
+  kind: string;
+  source: string;
+  lesson: number;
+  step?: number;
+  mode: string;
+  limit: number;
+  preset?: string;
+  layout: string;
+  noBackspace: boolean;
+  compact: boolean;
+}
+
+export interface KeyInput {
+  code: string;
+  key: string;
+  shift: boolean;
+  alt: boolean;
+  ctrl: boolean;
+  meta: boolean;
+}
+
+export type SessionEffect =
+  | { kind: "flash"; code: string; count?: number }
+  | { kind: "topUp"; count: number; code?: string }
+  | { kind: "scroll" | "clockStarted" | "activity" | "dim" | "undim" | "restart" | "ended"; code?: string; count?: number };
+
+/** The engine's typing session as the runner drives it. */
+export interface SessionApi {
+  start(config: SessionConfig, words?: string[]): void;
+  keyDown(e: KeyInput, now: number): boolean;
+  keyUp(e: KeyInput): void;
+  blur(): void;
+  mouseMoved(): void;
+  tick(now: number): void;
+  end(now: number): void;
+  appendWords(generation: number, words: string[]): void;
+  setKeyStats(token: string, hits: number, misses: number): void;
+  clearKeyStats(): void;
+  effects(): SessionEffect[];
+  generation(): number;
+  done(): boolean;
+  words(): string[];
+  typedAt(i: number): string;
+  index(): number;
+  current(): EngineState;
+  offTrack(): boolean;
+  nextKey(): string | null;
+  layer(): number;
+  heldKeys(): string[];
+  hintEpoch(): number;
+  hintDelayMs(): number;
+  live(now: number): SessionLive;
+  report(): SessionReport;
+  repeatWords(): string[];
+  dispose(): void;
+}
+
+export interface ChartMath {
+  scaleTop(series: number[][], yMax?: number): number;
+  xOf(i: number, n: number): number;
+  yOf(v: number, top: number, height: number): number;
+  gridValues(top: number): number[];
+  showsLabel(i: number, n: number): boolean;
+  hoverIndex(x: number, width: number, n: number): number | null;
+}

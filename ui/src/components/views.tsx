@@ -1,0 +1,284 @@
+// The two typing views: the flow view (running text with letter marks, a three-line window and
+// the caret) and the split view (the passage above, the answer below, as in the examination).
+//
+// A key press changes the current word and, on a space, the word before it. The words are
+// therefore drawn in memoised chunks: a chunk re-renders only when its own version moves, so a
+// key press costs the same in the first minute of an exam as in the tenth.
+import { memo } from "preact/compat";
+import { useLayoutEffect, useRef } from "preact/hooks";
+
+import { caretIndex, cps, graphemes, markWord, wrongLetters } from "./marks";
+
+export const CHUNK = 32;
+
+/** The words and typed texts of a running test, kept outside Preact's state and versioned. */
+export interface SheetData {
+  words: string[];
+  /** Locked text by word index; undefined for words not locked. */
+  typed: (string | undefined)[];
+  /** Version of each chunk of CHUNK words; bumped when a word in it is locked or reopened. */
+  ver: number[];
+  /** Bumped when words are appended. */
+  wordsVer: number;
+}
+
+export function bumpChunk(d: SheetData, i: number) {
+  const k = Math.floor(i / CHUNK);
+  d.ver[k] = (d.ver[k] ?? 0) + 1;
+}
+
+export interface CurrentWord {
+  index: number;
+  out: string;
+  offTrack: boolean;
+  idle: boolean;
+}
+
+function Caret({ idle }: { idle: boolean }) {
+  return <span class={"caret" + (idle ? " is-idle" : "")} aria-hidden="true" />;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flow view
+
+function FlowWord({ word, typed, cur }: { word: string; typed: string | null; cur: CurrentWord | null }) {
+  const gs = graphemes(word);
+  const { marks, extra } = markWord(word, typed);
+  const caretAt = cur ? caretIndex(word, cps(cur.out).length) : -1;
+  let cls = "w";
+  if (cur) cls += " is-cur" + (cur.offTrack ? " is-off" : "");
+  else if (typed !== null && typed !== word) cls += " is-wrong";
+  const out = [];
+  for (let i = 0; i < gs.length; i++) {
+    if (caretAt === i && !extra) out.push(<Caret key="c" idle={cur!.idle} />);
+    out.push(
+      <span key={i} class={marks[i] ? "g " + marks[i] : "g"}>
+        {gs[i].text}
+      </span>,
+    );
+  }
+  if (extra) out.push(<span key="x" class="g extra">{extra}</span>);
+  if (cur && (caretAt === gs.length || extra)) out.push(<Caret key="c" idle={cur.idle} />);
+  return <span class={cls}>{out}</span>;
+}
+
+interface ChunkProps {
+  data: SheetData;
+  start: number;
+  ver: number;
+  /** Index of the current word when it is in this chunk, else -1. */
+  cur: CurrentWord | null;
+}
+
+const FlowChunk = memo(
+  function FlowChunk({ data, start, cur }: ChunkProps) {
+    const end = Math.min(data.words.length, start + CHUNK);
+    const items = [];
+    for (let i = start; i < end; i++) {
+      const current = cur && cur.index === i ? cur : null;
+      const typed = current ? current.out : (data.typed[i] ?? null);
+      items.push(<FlowWord key={i} word={data.words[i]} typed={typed} cur={current} />);
+      items.push(" ");
+    }
+    return <>{items}</>;
+  },
+  (a, b) =>
+    a.ver === b.ver &&
+    a.start === b.start &&
+    a.data === b.data &&
+    (a.cur === b.cur ||
+      (a.cur !== null &&
+        b.cur !== null &&
+        a.cur.index === b.cur.index &&
+        a.cur.out === b.cur.out &&
+        a.cur.offTrack === b.cur.offTrack &&
+        a.cur.idle === b.cur.idle)),
+);
+
+function chunks(data: SheetData, cur: CurrentWord, render: (p: ChunkProps) => preact.JSX.Element) {
+  const list = [];
+  for (let start = 0, k = 0; start < data.words.length; start += CHUNK, k++) {
+    const here = cur.index >= start && cur.index < start + CHUNK;
+    list.push(render({ data, start, ver: (data.ver[k] ?? 0) * 1e6 + data.wordsVer, cur: here ? cur : null }));
+  }
+  return list;
+}
+
+export function FlowView({ data, cur, lines, lang }: { data: SheetData; cur: CurrentWord; lines: number; lang: string }) {
+  const inner = useRef<HTMLDivElement>(null);
+  const lineH = useRef(0);
+  // The window moves by whole lines so that the current word's line is the second one shown.
+  // Its line only changes when a word is locked or reopened, so only then is it measured.
+  useLayoutEffect(() => {
+    const el = inner.current;
+    if (!el) return;
+    const w = el.querySelector<HTMLElement>(".w.is-cur");
+    const lh = parseFloat(getComputedStyle(el).lineHeight) || el.clientHeight / Math.max(1, lines);
+    lineH.current = lh;
+    const top = w ? w.offsetTop : 0;
+    const offset = Math.max(0, Math.round(top / lh) - 1) * lh;
+    el.style.transform = `translateY(${-offset}px)`;
+  }, [cur.index, data.wordsVer, lines]);
+  return (
+    <div class="flow-window" style={{ "--lines": lines }}>
+      <div class="flow-words" ref={inner} lang={lang}>
+        {chunks(data, cur, (p) => (
+          <FlowChunk key={p.start} {...p} />
+        ))}
+      </div>
+    </div>
+  );
+}
+
+// ---------------------------------------------------------------------------------------------
+// Split view
+
+const PassageChunk = memo(
+  function PassageChunk({ data, start, cur, showErrors }: ChunkProps & { showErrors: boolean }) {
+    const end = Math.min(data.words.length, start + CHUNK);
+    const items = [];
+    for (let i = start; i < end; i++) {
+      let cls = "pw";
+      if (cur && cur.index === i) cls += " is-cur";
+      else if (data.typed[i] !== undefined) cls += showErrors && data.typed[i] !== data.words[i] ? " is-missed" : " is-done";
+      items.push(
+        <span key={i} class={cls}>
+          {data.words[i]}
+        </span>,
+      );
+      items.push(" ");
+    }
+    return <>{items}</>;
+  },
+  (a, b) => a.ver === b.ver && a.start === b.start && a.data === b.data && (a.cur?.index ?? -1) === (b.cur?.index ?? -1) && a.showErrors === b.showErrors,
+);
+
+function AnswerWord({ typed, target, showErrors }: { typed: string; target: string; showErrors: boolean }) {
+  if (!showErrors) return <>{typed + " "}</>;
+  const wrong = typed !== target;
+  const gs = graphemes(typed);
+  const bad = wrongLetters(typed, target);
+  const short = cps(typed).length < cps(target).length;
+  return (
+    <>
+      <span class={"aw" + (wrong ? " is-wavy" : "")} title={wrong ? `should be: ${target}` : undefined}>
+        {gs.map((g, i) => (
+          <span key={i} class={bad[i] ? "g wrong" : "g"}>
+            {g.text}
+          </span>
+        ))}
+        {wrong && short && (
+          <span class="missing" role="img" aria-label="missing letters">
+            ◌
+          </span>
+        )}
+        {wrong && <span class="sr-only">{` (should be ${target})`}</span>}
+      </span>{" "}
+    </>
+  );
+}
+
+const AnswerChunk = memo(
+  function AnswerChunk({ data, start, showErrors }: ChunkProps & { showErrors: boolean }) {
+    const end = Math.min(data.words.length, start + CHUNK);
+    const items = [];
+    for (let i = start; i < end; i++) {
+      const t = data.typed[i];
+      if (t === undefined) break;
+      items.push(<AnswerWord key={i} typed={t} target={data.words[i]} showErrors={showErrors} />);
+    }
+    return <>{items}</>;
+  },
+  (a, b) => a.ver === b.ver && a.start === b.start && a.data === b.data && a.showErrors === b.showErrors,
+);
+
+export interface SplitLabels {
+  top: string;
+  bottom: string;
+}
+
+export function SplitView({
+  data,
+  cur,
+  exam,
+  showErrors,
+  lang,
+}: {
+  data: SheetData;
+  cur: CurrentWord;
+  exam: boolean;
+  showErrors: boolean;
+  lang: string;
+}) {
+  const top = useRef<HTMLDivElement>(null);
+  const bottom = useRef<HTMLDivElement>(null);
+
+  // The passage pane follows the current word; measured only when the word changes.
+  useLayoutEffect(() => {
+    const pane = top.current;
+    const w = pane?.querySelector<HTMLElement>(".pw.is-cur");
+    if (!pane || !w) return;
+    const h = w.offsetHeight;
+    const t = w.offsetTop;
+    if (t < pane.scrollTop || t > pane.scrollTop + pane.clientHeight - 2 * h) pane.scrollTop = Math.max(0, t - h);
+  }, [cur.index, data.wordsVer]);
+
+  // The answer pane keeps its end in view. Reading its height waits for the frame's own layout.
+  useLayoutEffect(() => {
+    const id = requestAnimationFrame(() => {
+      const pane = bottom.current;
+      if (pane) pane.scrollTop = pane.scrollHeight;
+    });
+    return () => cancelAnimationFrame(id);
+  });
+
+  const curChunk = Math.floor(cur.index / CHUNK);
+  const answer = [];
+  for (let start = 0, k = 0; start <= cur.index && start < data.words.length; start += CHUNK, k++) {
+    answer.push(
+      <AnswerChunk key={start} data={data} start={start} ver={(data.ver[k] ?? 0) * 1e6 + data.wordsVer} cur={null} showErrors={showErrors} />,
+    );
+    if (k === curChunk) break;
+  }
+  const gs = graphemes(cur.out);
+  return (
+    <div class="split">
+      <section class="split-pane split-top">
+        <h3 class="split-head">
+          {exam ? "Passage" : "Type this"}
+          {showErrors && (
+            <span class="split-legend">
+              <span class="pw is-missed">dotted</span> you typed this word wrong
+            </span>
+          )}
+        </h3>
+        <div class="split-body" ref={top} lang={lang}>
+          {chunks(data, cur, (p) => (
+            <PassageChunk key={p.start} {...p} showErrors={showErrors} />
+          ))}
+        </div>
+      </section>
+      <section class="split-pane split-bottom">
+        <h3 class="split-head">
+          {exam ? "Your answer" : "What you typed"}
+          {showErrors && (
+            <span class="split-legend">
+              <span class="g wrong">red</span> wrong letter · <span class="aw is-wavy">wavy</span> wrong word · ◌ missing
+            </span>
+          )}
+        </h3>
+        <div class="split-body" ref={bottom} lang={lang}>
+          {answer}
+          <span class={"aw is-cur" + (showErrors && cur.offTrack ? " is-off" : "")}>
+            {gs.map((g, i) => (
+              <span key={i} class="g">
+                {g.text}
+              </span>
+            ))}
+            <Caret idle={cur.idle} />
+          </span>
+        </div>
+      </section>
+    </div>
+  );
+}

@@ -162,17 +162,18 @@ export interface TestConfigOut {
   mode: "words" | "time";
   limit: number;
   noBackspace: boolean;
-  [other: string]: unknown;
 }
 
+// Only the fields a test is made of: a stray stored field (a `layout`, say) must not reach it.
 export function testConfig(options: Options, source: Source, specialShown: number, wheels: Wheels): TestConfigOut {
-  const step = source === "matra" ? matraIndex(options) : source === "special" ? specialShown : options.step;
+  const step = source === "matra" ? matraIndex(options) : source === "special" ? specialShown : index(options.step);
   return {
-    ...options,
     kind: "practice",
     source,
+    lesson: index(options.lesson),
     step,
     mode: options.mode === "time" ? "time" : "words",
+    limit: options.limit,
     noBackspace: !wheels.backspace,
   };
 }

@@ -1,0 +1,243 @@
+// The Practice screen: choose a layout, a mode and the training wheels, and type in the typing
+// test below them. Around the test it keeps the key path in view (the strip, the focus key and
+// what opens the next key), the charts of the special sets and lessons, and today's minutes.
+//
+// The options, wheels and view are installation-wide settings read once on opening; every
+// change is written back whole, with any fields an older or newer version stored left in place.
+import { useCallback, useEffect, useMemo, useRef, useState } from "preact/hooks";
+
+import { ready } from "../../engine";
+import {
+  chordLabel,
+  focusKey,
+  getPref,
+  getTarget,
+  keyStates,
+  layoutInfo,
+  listen,
+  openCount,
+  readPractice,
+  readView,
+  setPref,
+  setTarget,
+  specialSets,
+  TARGET_EVENT,
+  TypingTest,
+  useFocusMode,
+  useKeystats,
+  useLayoutChoice,
+  useProfile,
+  useRoute,
+  useTodaysResults,
+  writePractice,
+  writeView,
+  type Lang,
+  type TestReport,
+} from "./deps";
+import {
+  changeOptions,
+  effectiveSource,
+  heatMap,
+  isSource,
+  minutesToday,
+  reportNoteFor,
+  specialIndex,
+  testConfig,
+  wheelDisplay,
+  wheelsFrom,
+  type Options,
+  type ReportNote,
+  type Source,
+  type Wheels,
+} from "./logic";
+import { ModePanel, ModeTabs } from "./ModePanel";
+import { ReportNoteView } from "./ReportNote";
+import { ensurePracticeStyles } from "./styles";
+import { TopBar } from "./TopBar";
+
+// Opens every key: more than any layout's key order holds.
+const EVERY_KEY = 1000;
+
+function initialState(search: string): { view: "flow" | "split"; wheels: Wheels; options: Options } {
+  const options = readPractice() as unknown as Options;
+  // The address names this visit's source only; the store learns it with the next change.
+  const asked = new URLSearchParams(search).get("source");
+  return {
+    view: readView(),
+    wheels: wheelsFrom(getPref<unknown>("wheels", undefined)),
+    options: isSource(asked) ? { ...options, source: asked } : options,
+  };
+}
+
+/** Resolves once the engine answers; the screen draws nothing of its own before that. */
+function useEngine(): boolean {
+  const [ok, setOk] = useState(false);
+  useEffect(() => {
+    let live = true;
+    void ready().then(
+      () => live && setOk(true),
+      () => {},
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+  return ok;
+}
+
+export function PracticeClient() {
+  ensurePracticeStyles();
+  const engineReady = useEngine();
+  return (
+    <div class="practice wrap">
+      <h1 class="pr-sr">Hindi and English typing practice</h1>
+      {engineReady && <Practice />}
+    </div>
+  );
+}
+
+function Practice() {
+  const { profile, update, altLabel } = useProfile();
+  const [layoutId, setLayout] = useLayoutChoice();
+  const layout = layoutInfo(layoutId);
+  const lang = layout.lang as Lang;
+  const hindi = lang === "hi";
+  const { search } = useRoute();
+  const focus = useFocusMode();
+
+  const [initial] = useState(() => initialState(search));
+  const [view, setView] = useState(initial.view);
+  const [wheels, setWheels] = useState(initial.wheels);
+  const [options, setOptions] = useState(initial.options);
+  const [note, setNote] = useState<ReportNote>(null);
+  const [target, setTargetShown] = useState(20);
+  // Handlers read the latest options and wheels, not the ones of the render that made them.
+  const optionsRef = useRef(options);
+  optionsRef.current = options;
+  const wheelsRef = useRef(wheels);
+  wheelsRef.current = wheels;
+
+  useEffect(() => {
+    const read = () => setTargetShown(getTarget(lang));
+    read();
+    return listen(TARGET_EVENT, read);
+  }, [lang]);
+
+  // The profile remembers the lesson it reached; a profile switch brings its own along.
+  useEffect(() => {
+    const lesson = profile?.lesson;
+    if (typeof lesson === "number") setOptions((o) => ({ ...o, lesson }));
+  }, [profile?.id, profile?.lesson]);
+
+  const onOptions = useCallback(
+    (change: Partial<Options>) => {
+      const next = changeOptions(optionsRef.current, change);
+      optionsRef.current = next;
+      setOptions(next);
+      writePractice(next as never);
+      if (change.lesson !== undefined) update({ lesson: change.lesson });
+    },
+    [update],
+  );
+
+  const onWheels = useCallback((change: Partial<Wheels>) => {
+    const next = { ...wheelsRef.current, ...change } as Wheels;
+    wheelsRef.current = next;
+    setWheels(next);
+    setPref("wheels", next);
+  }, []);
+
+  const onView = useCallback((v: "flow" | "split") => {
+    setView(v);
+    writeView(v);
+  }, []);
+
+  const onSource = useCallback(
+    (source: Source) => {
+      onOptions({ source });
+      setNote(null);
+    },
+    [onOptions],
+  );
+
+  // Live: a saved test updates the strip, the focus card and the minutes at once.
+  const stats = useKeystats(profile?.id, layoutId) ?? [];
+  const todays = useTodaysResults(profile?.id) ?? [];
+
+  const open = openCount(profile, layoutId);
+  const pathStates = useMemo(() => keyStates(layoutId, open, stats, target), [layoutId, open, stats, target]);
+  const allStates = useMemo(() => keyStates(layoutId, EVERY_KEY, stats, target), [layoutId, stats, target]);
+  const focusToken = focusKey(pathStates);
+
+  const source = effectiveSource(options, lang);
+  const sets = specialSets(layoutId);
+  const specialShown = specialIndex(options, sets.length);
+  const display = wheelDisplay(view, wheels);
+  const label = (t: string) => chordLabel(t, altLabel);
+  const heat = useMemo(
+    () => (display.speedColours ? heatMap(allStates, (t) => chordLabel(t, altLabel)) : null),
+    [display.speedColours, allStates, altLabel],
+  );
+
+  // The note is worked out from the states as they stand when the test ends.
+  const noteInputs = useRef({ source, pathStates, allStates, focusToken, hindi, target, label });
+  noteInputs.current = { source, pathStates, allStates, focusToken, hindi, target, label };
+  const onDone = useCallback((report: TestReport) => {
+    const n = noteInputs.current;
+    const outOf = (t: string) => n.allStates.find((s) => s.token === t)?.out ?? t;
+    setNote(reportNoteFor(n.source, report.opened, n.pathStates, n.focusToken, n.hindi, n.target, n.label, outOf));
+  }, []);
+
+  const onDrillWeak = useCallback(() => {
+    onOptions({ source: "weak" });
+    setNote(null);
+    window.scrollTo(0, 0);
+  }, [onOptions]);
+
+  return (
+    <>
+      <TopBar
+        layout={layoutId}
+        onLayout={setLayout}
+        options={options}
+        onOptions={onOptions}
+        view={view}
+        onView={onView}
+        wheels={wheels}
+        onWheels={onWheels}
+        target={target}
+        onTarget={(wpm) => setTarget(lang, wpm)}
+        minutes={minutesToday(todays)}
+      />
+      <ModeTabs lang={lang} source={source} onSource={onSource} />
+      <ModePanel
+        layout={layout}
+        source={source}
+        options={options}
+        specialShown={specialShown}
+        onOptions={onOptions}
+        altLabel={altLabel}
+        pathStates={pathStates}
+        allStates={allStates}
+        open={open}
+        focus={focusToken}
+        target={target}
+      />
+      {profile && (
+        <TypingTest
+          config={testConfig(options, source, specialShown, wheels)}
+          view={display.view}
+          showKeyboard={display.showKeyboard}
+          showHints={display.showHints}
+          hintMode={display.hintMode}
+          fingers={display.fingers}
+          heat={heat}
+          focus={focus}
+          reportNote={note ? <ReportNoteView note={note} /> : undefined}
+          onDone={onDone}
+          onDrillWeak={onDrillWeak}
+        />
+      )}
+    </>
+  );
+}

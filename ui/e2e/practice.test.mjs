@@ -1,0 +1,248 @@
+// The Practice screen in real Chromium on the host's test server: a new profile's first visit,
+// the tabs per language, the length switch, the address override, stored wheels and special
+// sets carried across layouts, the minutes bar, the split view, and a key-path test that opens
+// the next key.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+
+let app;
+before(async () => {
+  app = await startApp();
+});
+after(async () => {
+  await app?.close();
+});
+
+const onboarded = { "vn:onboarded": "1" };
+
+/** A fresh browser profile (empty storage, or `storage` seeded once) on the Practice screen. */
+async function open(path = "/practice", { storage = {} } = {}) {
+  const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
+  const errors = [];
+  await context.addInitScript((items) => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    for (const [k, v] of Object.entries(items)) localStorage.setItem(k, v);
+  }, { ...onboarded, ...storage });
+  const page = await context.newPage();
+  page.on("pageerror", (e) => errors.push(String(e)));
+  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  await page.goto(app.url(path));
+  await ready(page);
+  return { page, context, errors };
+}
+
+/** The screen is drawn and its typing test has words. */
+async function ready(page) {
+  await page.waitForSelector('[role="tablist"][aria-label="What to practise"]');
+  await page.waitForSelector(".sheet:not(.is-loading)");
+}
+
+const group = (page, label) => page.getByRole("group", { name: label, exact: true });
+const pressed = (page, label) => group(page, label).locator('button[aria-pressed="true"]').allTextContents();
+const tabs = (page) => page.getByRole("tab").allTextContents();
+const selectedTab = (page) => page.locator('[role="tab"][aria-selected="true"]').textContent();
+const stored = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
+
+/** Writes records straight into the app's database, then reloads so the screen reads them. */
+async function seed(page, { results = [], keystats = [] }) {
+  await page.evaluate(
+    async ({ results, keystats }) => {
+      const profileId = Number(localStorage.getItem("vn:activeProfile"));
+      const db = await new Promise((ok, fail) => {
+        const r = indexedDB.open("vornelo");
+        r.onsuccess = () => ok(r.result);
+        r.onerror = () => fail(r.error);
+      });
+      await new Promise((ok, fail) => {
+        const tx = db.transaction(["results", "keystats"], "readwrite");
+        for (const r of results) tx.objectStore("results").add({ profileId, ...r });
+        for (const s of keystats) {
+          tx.objectStore("keystats").put({ id: `${profileId}|${s.layout}|${s.token}`, profileId, ...s });
+        }
+        tx.oncomplete = ok;
+        tx.onerror = () => fail(tx.error);
+      });
+      db.close();
+    },
+    { results, keystats },
+  );
+  await page.reload();
+  await ready(page);
+}
+
+const result = (ts, secs) => ({
+  ts,
+  secs,
+  layout: "remington",
+  kind: "practice",
+  source: "words",
+  test: "words 25 · words",
+  lesson: null,
+  netWpm: 20,
+  grossWpm: 22,
+  accuracy: 95,
+  kdph: 6000,
+  words: 25,
+  correctWords: 24,
+  keystrokes: 120,
+  errors: 2,
+  marks: null,
+  consistency: 80,
+});
+
+// The first thing a new user sees: six keys open, the sixth (न) to work on, and the way to the
+// posture guide. The navigation's "Practice" leads here.
+test("a first visit on a new profile opens the key path with six keys and the focus card", async () => {
+  const { page, context, errors } = await open("/");
+  await page.locator(".main-nav a", { hasText: "Practice" }).click();
+  await ready(page);
+  assert.equal(await page.title(), "Hindi & English typing practice: lessons, words and sentences · Vornelo");
+  assert.equal(await selectedTab(page), "key path");
+  assert.deepEqual(await pressed(page, "Keyboard layout"), ["Remington"]);
+  assert.deepEqual(await pressed(page, "Test length type"), ["words"]);
+  assert.deepEqual(await pressed(page, "Test length"), ["25"]);
+  const panel = page.getByRole("tabpanel", { name: "key path options" });
+  assert.match(await panel.textContent(), /Keys 6\/72/);
+  const card = page.locator(".pr-focus");
+  assert.equal(await card.locator(".pr-chip").textContent(), "न");
+  const cardText = await card.textContent();
+  for (const part of ["Focus key", "u", "right index finger", "New key: type a few lessons to measure it."]) {
+    assert.ok(cardText.includes(part), `focus card lacks ${part}: ${cardText}`);
+  }
+  assert.equal(await page.getByRole("progressbar", { name: "Focus key at 0% of target" }).count(), 1);
+  assert.equal(await page.getByRole("link", { name: "New here? 2-minute posture guide" }).getAttribute("href"), "/learn/start");
+  assert.equal(await page.getByRole("list", { name: "Keys by confidence" }).locator("li").count(), 72);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// English has no vowel signs to drill: a stored "matra" falls back to the key path there, and
+// a special index chosen among Hindi's four sets lands on English's last one, for the panel
+// and for the test alike.
+test("English: no matras tab, stored matra opens the key path, special index clamped", async () => {
+  const { page, context, errors } = await open("/practice", {
+    storage: { "vn:practice": JSON.stringify({ source: "matra", lesson: 0, step: 0, mode: "words", limit: 10, special: 3 }) },
+  });
+  assert.equal(await selectedTab(page), "matras");
+  await group(page, "Keyboard layout").getByRole("button", { name: "English" }).click();
+  await page.waitForFunction(() => document.querySelector('[role="tab"][aria-selected="true"]')?.textContent === "key path");
+  assert.deepEqual(await tabs(page), ["key path", "lessons", "words", "sentences", "weak keys", "special keys"]);
+  assert.match(await page.getByRole("tabpanel", { name: "key path options" }).textContent(), /Keys 6\/46/);
+
+  await page.getByRole("tab", { name: "special keys" }).click();
+  const sets = group(page, "Special key sets");
+  assert.deepEqual(await sets.locator("button").allTextContents(), ["Capitals", "Punctuation & numbers"]);
+  assert.deepEqual(await pressed(page, "Special key sets"), ["Punctuation & numbers"]);
+  // Every word of the punctuation set carries a mark or a digit; a capitals test would not.
+  await page.waitForFunction(() => {
+    const ws = [...document.querySelectorAll(".flow-words .w")].map((w) => w.textContent);
+    return ws.length > 0 && ws.every((w) => /[^A-Za-z]/.test(w));
+  });
+  assert.equal((await stored(page, "vn:practice")).special, 3);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("switching to time sets one minute; back to words sets 25", async () => {
+  const { page, context } = await open();
+  await group(page, "Test length").getByRole("button", { name: "100" }).click();
+  await group(page, "Test length type").getByRole("button", { name: "time" }).click();
+  assert.deepEqual(await group(page, "Test length").locator("button").allTextContents(), ["30s", "1 min", "2 min", "5 min"]);
+  assert.deepEqual(await pressed(page, "Test length"), ["1 min"]);
+  assert.deepEqual(await stored(page, "vn:practice"), { source: "path", lesson: 0, step: 0, mode: "time", limit: 60 });
+  await page.waitForFunction(() => /1:00 left/.test(document.querySelector(".meta-figures")?.textContent ?? ""));
+  await group(page, "Test length type").getByRole("button", { name: "words" }).click();
+  assert.deepEqual(await pressed(page, "Test length"), ["25"]);
+  assert.equal((await stored(page, "vn:practice")).limit, 25);
+  await context.close();
+});
+
+// The address picks this visit's mode only; the stored options learn it with the next change.
+test("?source=weak opens the weak-keys mode without touching the stored options", async () => {
+  const before = { source: "lesson", lesson: 2, step: 0, mode: "words", limit: 50 };
+  const { page, context } = await open("/practice?source=weak", { storage: { "vn:practice": JSON.stringify(before) } });
+  assert.equal(await selectedTab(page), "weak keys");
+  assert.match(await page.getByRole("tabpanel", { name: "weak keys options" }).textContent(), /Words packed with your weakest keys on Remington/);
+  assert.deepEqual(await stored(page, "vn:practice"), before);
+  await group(page, "Test length").getByRole("button", { name: "10", exact: true }).click();
+  assert.deepEqual(await stored(page, "vn:practice"), { ...before, source: "weak", limit: 10 });
+  await context.close();
+});
+
+// Earlier versions stored a `fingers` flag; it must read as plain colours and survive writes.
+test("old wheels read as plain colours and keep their flag when a wheel changes", async () => {
+  const { page, context } = await open("/practice", { storage: { "vn:wheels": JSON.stringify({ fingers: false }) } });
+  await page.getByRole("button", { name: "Settings" }).click();
+  const settings = page.getByRole("group", { name: "Practice settings" });
+  assert.deepEqual(await pressed(page, "Key colours"), ["plain"]);
+  assert.deepEqual(await pressed(page, "Key hints"), ["on"]);
+  await group(page, "Key hints").getByRole("button", { name: "on pause" }).click();
+  assert.deepEqual(await stored(page, "vn:wheels"), { fingers: false, hints: "pause", colours: "off", keyboard: true, backspace: true });
+  // Escape closes the panel and leaves focus mode alone.
+  await page.keyboard.press("Escape");
+  assert.equal(await settings.count(), 0);
+  assert.equal(await page.evaluate(() => document.body.hasAttribute("data-focus")), false);
+  await context.close();
+});
+
+test("minutes today are rounded and capped at 99", async () => {
+  const { page, context } = await open();
+  const now = Date.now();
+  await seed(page, { results: [result(now - 3000, 60), result(now - 2000, 90), result(now - 1000, 45), result(now - 3 * 86400000, 600)] });
+  const minutes = page.locator(".pr-minutes-text");
+  assert.equal(await minutes.textContent(), "Today 3/10 min");
+  assert.equal(await page.locator(".pr-minutes").getAttribute("title"), "Minutes practised today; ten a day is the goal");
+  await seed(page, { results: [result(now - 500, 6000)] });
+  assert.equal(await minutes.textContent(), "Today 99/10 min");
+  await context.close();
+});
+
+test("the split view hides the keyboard even with the keyboard wheel on", async () => {
+  const { page, context } = await open();
+  assert.equal(await page.locator(".keyboard").count(), 1);
+  await group(page, "Screen layout").getByRole("button", { name: "split" }).click();
+  await page.waitForSelector(".sheet-split");
+  assert.equal(await page.locator(".keyboard").count(), 0);
+  assert.equal(await page.evaluate(() => localStorage.getItem("vn:view")), '"split"');
+  await page.getByRole("button", { name: "Settings" }).click();
+  assert.deepEqual(await page.locator('.pr-settings-panel button[aria-pressed="true"]', { hasText: "keyboard" }).count(), 1);
+  await context.close();
+});
+
+// Remington keys of the six first keys; ो is ा then े on the typewriter.
+const REMINGTON = { "ा": "KeyK", "े": "KeyS", "र": "KeyJ", "क": "KeyD", "ी": "KeyH", "न": "KeyU", "ो": ["KeyK", "KeyS"] };
+
+// The whole loop of the key path: every open key already at target, one test typed, the
+// seventh key (त) opens and the result view says so.
+test("a key-path test with every open key at target opens the next key and names it", async () => {
+  const { page, context, errors } = await open("/practice", {
+    storage: { "vn:practice": JSON.stringify({ source: "path", lesson: 0, step: 0, mode: "words", limit: 10 }) },
+  });
+  const fast = (token) => ({ layout: "remington", token, hit: 60, miss: 0, n: 40, ema: 400, last: 400, best: 380, acc: 1 });
+  await seed(page, { keystats: ["k", "s", "j", "d", "h", "u"].map(fast) });
+  assert.match(await page.getByRole("tabpanel", { name: "key path options" }).textContent(), /Keys 6\/72/);
+
+  for (let i = 0; i < 10; i++) {
+    const word = await page.locator(".flow-words .w.is-cur").evaluate((w) =>
+      Array.from(w.querySelectorAll(".g"), (g) => g.textContent).join(""),
+    );
+    for (const ch of word) {
+      const keys = REMINGTON[ch];
+      assert.ok(keys, `no key for ${ch} in ${word}`);
+      for (const k of [keys].flat()) await page.keyboard.press(k);
+    }
+    if (i < 9) await page.keyboard.press("Space");
+  }
+  await page.waitForSelector(".result-view");
+  const note = page.locator('.pr-report[data-note="opened"]');
+  await note.waitFor();
+  const text = await note.textContent();
+  assert.match(text, /^New key: त /);
+  assert.match(text, /Every open key reached 20 wpm with 95% accuracy, so the next one is in\. The next lessons lean on it\.$/);
+  await page.waitForFunction(() => /Keys 7\/72/.test(document.querySelector(".pr-progress-head")?.textContent ?? ""));
+  assert.deepEqual(errors, []);
+  await context.close();
+});

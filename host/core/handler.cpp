@@ -27,7 +27,8 @@ std::optional<Response> respond(const PageStore& store, std::string_view address
   if (!body) return std::nullopt;
   Response r{path, std::move(*body), {}, {}};
   r.contentType = contentType(path, r.body);
-  if (path.ends_with(".html")) r.policy = pagePolicy(store.globalScriptHashes, store.pageHashes(path));
+  if (path.ends_with(".html"))
+    r.policy = pagePolicy(store.globalScriptHashes, store.pageHashes(path));
   return r;
 }
 

@@ -49,8 +49,8 @@ TEST(Respond, PagePolicyListsEveryScriptHash) {
   ASSERT_TRUE(r);
   EXPECT_TRUE(r->contentType.starts_with("text/html"));
   const std::string& p = r->policy;
-  auto scriptSrc = p.substr(p.find("script-src "), p.find(';', p.find("script-src ")) -
-                                                       p.find("script-src "));
+  auto scriptSrc =
+      p.substr(p.find("script-src "), p.find(';', p.find("script-src ")) - p.find("script-src "));
   EXPECT_EQ(scriptSrc,
             "script-src 'self' 'sha256-lg48jJzc9zR8bZUf/nDrNl75i7RuzgJGoFe+or4sOTY=' "
             // the theme script, the ld+json block, the module script (CR LF read as LF)
@@ -58,19 +58,22 @@ TEST(Respond, PagePolicyListsEveryScriptHash) {
             "'sha256-BVeyZNsytCIY5RQxOnir+X2Em963nP1HFMSTUS5CIBA=' "
             "'sha256-XbrNjgMfhK3sqAYNL1Ag3jZvINazTygCyqNe7fLLnDY=' 'wasm-unsafe-eval'");
   for (const char* directive :
-       {"default-src 'self'", "style-src 'self' 'unsafe-inline'", "img-src 'self' data: blob:",
-        "font-src 'self' data:", "connect-src 'self'", "object-src 'none'", "base-uri 'self'",
-        "form-action 'none'", "frame-ancestors 'none'"}) {
+       {"default-src 'self'", "style-src 'self' 'unsafe-inline'",
+        "img-src 'self' data: blob:", "font-src 'self' data:", "connect-src 'self'",
+        "object-src 'none'", "base-uri 'self'", "form-action 'none'", "frame-ancestors 'none'"}) {
     EXPECT_NE(p.find(directive), std::string::npos) << directive;
   }
   bool sent = false;
-  for (const auto& [name, value] : r->headers()) sent |= name == "Content-Security-Policy" && value == p;
+  for (const auto& [name, value] : r->headers())
+    sent |= name == "Content-Security-Policy" && value == p;
   EXPECT_TRUE(sent);
 
   // Another page: the global hash, its own hash, none of the home page's.
   auto practice = respond(fixtureStore(), "/practice")->policy;
-  EXPECT_NE(practice.find("'sha256-/krlK5OSDiMZrRX9zmBnW60nOslBXtVHWT7tw1r6RLA='"), std::string::npos);
-  EXPECT_NE(practice.find("'sha256-lg48jJzc9zR8bZUf/nDrNl75i7RuzgJGoFe+or4sOTY='"), std::string::npos);
+  EXPECT_NE(practice.find("'sha256-/krlK5OSDiMZrRX9zmBnW60nOslBXtVHWT7tw1r6RLA='"),
+            std::string::npos);
+  EXPECT_NE(practice.find("'sha256-lg48jJzc9zR8bZUf/nDrNl75i7RuzgJGoFe+or4sOTY='"),
+            std::string::npos);
   EXPECT_EQ(practice.find("NQMAizEj"), std::string::npos);
   // A page without inline scripts still gets the stored scripts and wasm.
   EXPECT_NE(respond(fixtureStore(), "/learn/inscript")->policy.find("'wasm-unsafe-eval'"),

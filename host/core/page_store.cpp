@@ -24,9 +24,9 @@ std::optional<std::string> decompress(const StoredFile& file) {
   size_t size = out.size();
   // The raw size is known, so one call into a buffer of exactly that size suffices; a stream
   // that would produce more (or less) than recorded counts as damaged.
-  auto result = BrotliDecoderDecompress(file.data.size(),
-                                        reinterpret_cast<const uint8_t*>(file.data.data()), &size,
-                                        reinterpret_cast<uint8_t*>(out.data()));
+  auto result =
+      BrotliDecoderDecompress(file.data.size(), reinterpret_cast<const uint8_t*>(file.data.data()),
+                              &size, reinterpret_cast<uint8_t*>(out.data()));
   if (result != BROTLI_DECODER_RESULT_SUCCESS || size != file.rawSize) return std::nullopt;
   return out;
 }

@@ -14,10 +14,32 @@ const PageStore& fixtureStore();
 namespace {
 
 std::string randomAddress(std::mt19937& rng) {
-  static const std::string_view kPieces[] = {
-      "/", "//", "%", "%2", "%2F", "%2f", "%00", "%zz", "..", ".", "?", "#", "practice",
-      "learn", "inscript", ".html", ".txt", "index", "/index.html", "%E0%A4%95", "\xE0\xA4",
-      "\xff", std::string_view("\0", 1), " ", "section", "%25"};
+  static const std::string_view kPieces[] = {"/",
+                                             "//",
+                                             "%",
+                                             "%2",
+                                             "%2F",
+                                             "%2f",
+                                             "%00",
+                                             "%zz",
+                                             "..",
+                                             ".",
+                                             "?",
+                                             "#",
+                                             "practice",
+                                             "learn",
+                                             "inscript",
+                                             ".html",
+                                             ".txt",
+                                             "index",
+                                             "/index.html",
+                                             "%E0%A4%95",
+                                             "\xE0\xA4",
+                                             "\xff",
+                                             std::string_view("\0", 1),
+                                             " ",
+                                             "section",
+                                             "%25"};
   std::uniform_int_distribution<size_t> count(0, 12), piece(0, std::size(kPieces) - 1);
   std::uniform_int_distribution<int> byte(0, 255), coin(0, 9);
   std::string s = coin(rng) ? "/" : "";

@@ -8,10 +8,16 @@
 namespace vornelo::host {
 namespace {
 
-const std::set<std::string, std::less<>> kStored = {
-    "/index.html",         "/practice.html",   "/practice.txt",       "/learn.html",
-    "/learn/inscript.html", "/exams/index.html", "/404.html",           "/brand/a b.png",
-    "/robots.txt",         "/practice/__flight__/data.txt"};
+const std::set<std::string, std::less<>> kStored = {"/index.html",
+                                                    "/practice.html",
+                                                    "/practice.txt",
+                                                    "/learn.html",
+                                                    "/learn/inscript.html",
+                                                    "/exams/index.html",
+                                                    "/404.html",
+                                                    "/brand/a b.png",
+                                                    "/robots.txt",
+                                                    "/practice/__flight__/data.txt"};
 
 std::string resolve(std::string_view address) {
   return resolvePath(address, [](std::string_view p) { return kStored.contains(p); });

@@ -159,8 +159,8 @@ std::optional<Packed> packFolder(const std::filesystem::path& root, std::string*
     return std::nullopt;
   }
   Packed packed;
-  for (fs::recursive_directory_iterator it(root, fs::directory_options::follow_directory_symlink,
-                                           ec),
+  for (fs::recursive_directory_iterator
+           it(root, fs::directory_options::follow_directory_symlink, ec),
        end;
        it != end; it.increment(ec)) {
     if (ec) break;
@@ -234,16 +234,18 @@ std::string emitSource(const Packed& packed, std::string_view function) {
     out += "\"\"sv};\n";
     pages += "    {";
     appendLiteral(pages, f.path);
-    pages += "sv, {kPage" + std::to_string(i) + ", " + std::to_string(f.inlineHashes.size()) +
-             "}},\n";
+    pages +=
+        "sv, {kPage" + std::to_string(i) + ", " + std::to_string(f.inlineHashes.size()) + "}},\n";
   }
-  out += "\nconstexpr PageScripts kPages[] = {\n" + pages + "    {\"\"sv, {}},  // not counted\n};\n";
-  out += "\nconstexpr PageStore kStore{{kFiles, " + std::to_string(packed.files.size()) +
-         "}, {kGlobalHashes, " + std::to_string(packed.globalHashes.size()) + "}, {kPages, " +
-         std::to_string(std::count_if(packed.files.begin(), packed.files.end(),
-                                      [](const PackedFile& f) { return f.path.ends_with(".html"); })) +
-         "}};\n\n}  // namespace\n\nconst PageStore& " + std::string(function) +
-         "() { return kStore; }\n\n}  // namespace vornelo::host\n";
+  out +=
+      "\nconstexpr PageScripts kPages[] = {\n" + pages + "    {\"\"sv, {}},  // not counted\n};\n";
+  out +=
+      "\nconstexpr PageStore kStore{{kFiles, " + std::to_string(packed.files.size()) +
+      "}, {kGlobalHashes, " + std::to_string(packed.globalHashes.size()) + "}, {kPages, " +
+      std::to_string(std::count_if(packed.files.begin(), packed.files.end(),
+                                   [](const PackedFile& f) { return f.path.ends_with(".html"); })) +
+      "}};\n\n}  // namespace\n\nconst PageStore& " + std::string(function) +
+      "() { return kStore; }\n\n}  // namespace vornelo::host\n";
   return out;
 }
 

@@ -32,7 +32,7 @@ struct PackedFile {
 };
 
 struct Packed {
-  std::vector<PackedFile> files;  // sorted by path
+  std::vector<PackedFile> files;          // sorted by path
   std::vector<std::string> globalHashes;  // one per script file, in path order
 };
 

@@ -61,7 +61,7 @@ TEST(Pack, RoundTripThroughTheCompiledStore) {
   }
   EXPECT_EQ(fixtureStore().files.size(), onDisk);
   EXPECT_EQ(fixtureStore().globalScriptHashes.size(), 1u);  // assets/app.js
-  EXPECT_EQ(fixtureStore().pageScripts.size(), 4u);        // one entry per page, even scriptless
+  EXPECT_EQ(fixtureStore().pageScripts.size(), 4u);         // one entry per page, even scriptless
   EXPECT_EQ(fixtureStore().pageHashes("/index.html").size(), 3u);
   EXPECT_TRUE(fixtureStore().pageHashes("/practice.txt").empty());
 }

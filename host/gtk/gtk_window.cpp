@@ -1,0 +1,211 @@
+#include "host/gtk/gtk_window.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace vornelo::host {
+namespace {
+
+// "vornelo://app/learn/inscript?x=1" -> "/learn/inscript?x=1". The authority is dropped whatever
+// it is: only our own pages can make requests on this scheme.
+std::string_view targetOf(std::string_view uri) {
+  auto scheme = uri.find("://");
+  if (scheme == std::string_view::npos) return "/";
+  auto slash = uri.find('/', scheme + 3);
+  return slash == std::string_view::npos ? std::string_view("/") : uri.substr(slash);
+}
+
+bool isOwnAddress(std::string_view uri) {
+  const std::string_view origin = kOrigin;
+  return (uri.starts_with(origin) && (uri.size() == origin.size() || uri[origin.size()] == '/')) ||
+         uri.starts_with("blob:") || uri.starts_with("data:") || uri.starts_with("about:");
+}
+
+// Navigation leaves our origin only through a link to an outside page (the exam pages cite their
+// sources); the program opens no network connection, so such navigation is refused, as is any
+// new window.
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  auto* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || uri == nullptr ||
+      !isOwnAddress(uri)) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+// Saves a download under the name the page suggests in the user's download folder, adding
+// " (2)", " (3)", ... rather than overwriting an earlier backup of the same name.
+gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer) {
+  namespace fs = std::filesystem;
+  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  fs::path dir = folder != nullptr ? fs::path(folder) : fs::path(g_get_home_dir());
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  fs::path name = fs::path(suggested != nullptr && *suggested ? suggested : "download").filename();
+  if (name.empty() || name == "." || name == "..") name = "download";
+  fs::path target = dir / name;
+  for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) {
+    target =
+        dir / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
+  }
+  gchar* uri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
+  if (uri == nullptr) return FALSE;
+  webkit_download_set_destination(download, uri);
+  g_free(uri);
+  return TRUE;
+}
+
+GList* loadIcons(const std::vector<std::string>& pngs) {
+  GList* icons = nullptr;
+  for (const auto& png : pngs) {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (loader == nullptr) continue;
+    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()),
+                                      png.size(), nullptr) &&
+              gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf != nullptr) icons = g_list_append(icons, g_object_ref(pixbuf));
+    if (!ok) gdk_pixbuf_loader_close(loader, nullptr);
+    g_object_unref(loader);
+  }
+  return icons;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::create(const WindowConfig& config, std::string* error) {
+  return GtkHostWindow::make(config, error);
+}
+
+std::unique_ptr<GtkHostWindow> GtkHostWindow::make(const WindowConfig& config, std::string* error) {
+  // No arguments: the program has no command line, not even GTK's own options.
+  if (!gtk_init_check(nullptr, nullptr)) {
+    *error = "no display to open the window on";
+    return nullptr;
+  }
+  std::unique_ptr<GtkHostWindow> w(new GtkHostWindow());
+
+  // Persistent storage: IndexedDB and localStorage live under the user's data folder, in a
+  // folder named by the product identifier, and survive restarts.
+  std::string data = std::string(g_get_user_data_dir()) + "/" + config.productId;
+  std::string cache = std::string(g_get_user_cache_dir()) + "/" + config.productId;
+  w->data_ = webkit_website_data_manager_new("base-data-directory", data.c_str(),
+                                             "base-cache-directory", cache.c_str(), nullptr);
+  w->context_ = webkit_web_context_new_with_website_data_manager(w->data_);
+  if (w->data_ == nullptr || w->context_ == nullptr) {
+    *error = "the web engine could not be started";
+    return nullptr;
+  }
+  // Every page comes from the program itself: no need to keep pages in a cache.
+  webkit_web_context_set_cache_model(w->context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(w->context_);
+  // Secure, so the pages get a secure context (IndexedDB, WebCrypto); CORS-enabled, so the
+  // engine module can be fetched and compiled from it.
+  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  webkit_web_context_register_uri_scheme(w->context_, kScheme, &GtkHostWindow::onRequest, w.get(),
+                                         nullptr);
+  g_signal_connect(w->context_, "download-started", G_CALLBACK(&GtkHostWindow::onDownload),
+                   nullptr);
+
+  GtkWidget* view = webkit_web_view_new_with_context(w->context_);
+  if (view == nullptr || !WEBKIT_IS_WEB_VIEW(view)) {
+    *error = "the web view could not be created";
+    return nullptr;
+  }
+  w->view_ = WEBKIT_WEB_VIEW(view);
+  WebKitSettings* settings = webkit_web_view_get_settings(w->view_);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_html5_local_storage(settings, TRUE);
+  // WebKitGTK binds no zoom keys of its own; the zoom stays at 1 for the program's life.
+  webkit_web_view_set_zoom_level(w->view_, 1.0);
+  g_signal_connect(w->view_, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  if (window == nullptr) {
+    *error = "the window could not be created";
+    return nullptr;
+  }
+  w->window_ = GTK_WINDOW(window);
+  gtk_window_set_title(w->window_, config.title.c_str());
+  gtk_window_set_default_size(w->window_, config.width, config.height);
+  // The minimum inner size is the web view's; GTK passes it on to the window manager as the
+  // window's minimum size.
+  gtk_widget_set_size_request(view, config.minWidth, config.minHeight);
+  gtk_window_set_resizable(w->window_, TRUE);
+  gtk_window_set_position(w->window_, GTK_WIN_POS_CENTER);
+  if (GList* icons = loadIcons(config.iconPngs)) {
+    gtk_window_set_icon_list(w->window_, icons);
+    g_list_free_full(icons, g_object_unref);
+  }
+  gtk_container_add(GTK_CONTAINER(window), view);
+  g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     static_cast<GtkHostWindow*>(self)->window_ = nullptr;
+                     static_cast<GtkHostWindow*>(self)->view_ = nullptr;
+                     if (gtk_main_level() > 0) gtk_main_quit();
+                   }),
+                   w.get());
+  return w;
+}
+
+GtkHostWindow::~GtkHostWindow() {
+  if (window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window_));
+  if (context_ != nullptr) g_object_unref(context_);
+  if (data_ != nullptr) g_object_unref(data_);
+}
+
+void GtkHostWindow::serve(RequestHandler handler) { handler_ = std::move(handler); }
+
+void GtkHostWindow::start() {
+  gtk_widget_show_all(GTK_WIDGET(window_));
+  gtk_window_present(window_);
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  webkit_web_view_load_uri(view_, (std::string(kOrigin) + "/").c_str());
+}
+
+int GtkHostWindow::run() {
+  start();
+  gtk_main();
+  return 0;
+}
+
+void GtkHostWindow::onRequest(WebKitURISchemeRequest* request, gpointer data) {
+  auto* self = static_cast<GtkHostWindow*>(data);
+  std::optional<Response> r;
+  if (self->handler_) r = self->handler_(targetOf(webkit_uri_scheme_request_get_uri(request)));
+  if (!r) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  auto* body = new std::string(std::move(r->body));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), body->size(), +[](gpointer p) { delete static_cast<std::string*>(p); }, body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response, std::string(r->contentType).c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : r->headers()) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+void GtkHostWindow::onDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(onDecideDestination), nullptr);
+}
+
+}  // namespace vornelo::host

@@ -1,0 +1,258 @@
+// The real window under a real X server (run by ctest under xvfb-run): what the user sees at
+// start, the size limits, and the user's data surviving a restart. Drives the same window code
+// as the program, through the web view, with the real page store.
+//
+// A restart has to be a new process (the web engine's storage processes go with it), so the
+// storage test runs this program again as a child in a "phase": write, then read.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/core/handler.h"
+#include "host/gtk/gtk_window.h"
+
+// X11 last: its macros (None, Bool) would break the test framework's headers.
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
+
+namespace vornelo::host {
+namespace {
+
+// Runs the main loop until `done` or the time is up; returns `done()`.
+template <typename F>
+bool spinUntil(F done, int seconds = 30) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done() && std::chrono::steady_clock::now() < end)
+    g_main_context_iteration(nullptr, FALSE), g_usleep(1000);
+  return done();
+}
+
+std::unique_ptr<GtkHostWindow> openWindow() {
+  std::string error;
+  auto w = GtkHostWindow::make(WindowConfig{}, &error);
+  if (!w) return nullptr;
+  w->serve([](std::string_view target) { return respond(pageStore(), target); });
+  bool loaded = false;
+  g_signal_connect(w->view(), "load-changed",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent e, gpointer p) {
+                     if (e == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(p) = true;
+                   }),
+                   &loaded);
+  w->start();
+  if (!spinUntil([&] { return loaded; })) return nullptr;
+  g_signal_handlers_disconnect_matched(w->view(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                       &loaded);
+  return w;
+}
+
+// Runs `body` as an async function in the page and returns its result as a string ("" on error).
+std::string evaluate(GtkHostWindow& w, const char* body) {
+  struct Result {
+    bool done = false;
+    std::string text;
+  } result;
+  webkit_web_view_call_async_javascript_function(
+      w.view(), body, -1, nullptr, nullptr, nullptr, nullptr,
+      +[](GObject* view, GAsyncResult* res, gpointer p) {
+        auto* r = static_cast<Result*>(p);
+        GError* error = nullptr;
+        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+            WEBKIT_WEB_VIEW(view), res, &error);
+        if (value != nullptr) {
+          gchar* s = jsc_value_to_string(value);
+          r->text = s;
+          g_free(s);
+          g_object_unref(value);
+        } else {
+          r->text = std::string("error: ") + error->message;
+          g_error_free(error);
+        }
+        r->done = true;
+      },
+      &result);
+  spinUntil([&] { return result.done; });
+  return result.text;
+}
+
+struct Size {
+  int width, height;
+};
+
+// The window's inner size as the X server has it (not GTK's idea of it).
+Size serverSize(GtkHostWindow& w) {
+  GdkWindow* g = gtk_widget_get_window(GTK_WIDGET(w.view()));
+  int x, y, width, height;
+  gdk_window_get_geometry(g, &x, &y, &width, &height);
+  return {width, height};
+}
+
+void settle() {
+  for (int i = 0; i < 50; ++i) {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    g_usleep(10000);
+  }
+}
+
+TEST(Window, OpensCentredAtItsSizeWithItsTitleAndHomePage) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  settle();
+  EXPECT_STREQ(gtk_window_get_title(w->window()), "Vornelo");
+  Size size = serverSize(*w);
+  EXPECT_EQ(size.width, 1280);
+  EXPECT_EQ(size.height, 820);
+
+  GdkWindow* top = gtk_widget_get_window(GTK_WIDGET(w->window()));
+  GdkRectangle screen;
+  gdk_monitor_get_geometry(gdk_display_get_monitor_at_window(gdk_display_get_default(), top),
+                           &screen);
+  int x, y;
+  gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(w->view())), &x, &y);
+  // A window manager's frame may shift the inner area by its title bar; without one it is exact.
+  EXPECT_NEAR(x, screen.x + (screen.width - 1280) / 2, 40);
+  EXPECT_NEAR(y, screen.y + (screen.height - 820) / 2, 40);
+
+  // The page shown is the home page, running under its policy, and its engine answered.
+  EXPECT_EQ(evaluate(*w, "return location.href"), "vornelo://app/");
+  std::string status;
+  spinUntil(
+      [&] {
+        status = evaluate(*w,
+                          "const e = document.getElementById('engine-status'); return e ? "
+                          "e.textContent.trim() : ''");
+        return !status.empty();
+      },
+      20);
+  EXPECT_FALSE(status.empty()) << "no engine answer in #engine-status";
+}
+
+TEST(Window, CannotBeMadeSmallerThanItsMinimum) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  settle();
+  // What a window manager enforces when the user drags the frame: the minimum-size hint.
+  GdkWindow* top = gtk_widget_get_window(GTK_WIDGET(w->window()));
+  XSizeHints hints{};
+  long supplied = 0;
+  ASSERT_TRUE(XGetWMNormalHints(GDK_WINDOW_XDISPLAY(top), GDK_WINDOW_XID(top), &hints, &supplied));
+  EXPECT_TRUE(hints.flags & PMinSize);
+  EXPECT_EQ(hints.min_width, 960);
+  EXPECT_EQ(hints.min_height, 640);
+
+  // And a request to shrink further is held at the minimum; growing and shrinking above it work.
+  gtk_window_resize(w->window(), 500, 400);
+  settle();
+  Size small = serverSize(*w);
+  EXPECT_EQ(small.width, 960);
+  EXPECT_EQ(small.height, 640);
+  gtk_window_resize(w->window(), 1500, 900);
+  settle();
+  Size large = serverSize(*w);
+  EXPECT_EQ(large.width, 1500);
+  EXPECT_EQ(large.height, 900);
+}
+
+// Closing the window the way a user does and starting again must find the data of both stores.
+int runPhase(const std::string& phase) {
+  auto w = openWindow();
+  if (!w) return 2;
+  if (phase == "write") {
+    std::string r = evaluate(*w, R"(
+      localStorage.setItem('vn:windowTest', 'kept in localStorage');
+      const db = await new Promise((ok, fail) => {
+        const open = indexedDB.open('vornelo-window-test', 1);
+        open.onupgradeneeded = () => open.result.createObjectStore('things');
+        open.onsuccess = () => ok(open.result);
+        open.onerror = () => fail(open.error);
+      });
+      await new Promise((ok, fail) => {
+        const tx = db.transaction('things', 'readwrite');
+        tx.objectStore('things').put('kept in IndexedDB', 'key');
+        tx.oncomplete = ok;
+        tx.onerror = () => fail(tx.error);
+      });
+      db.close();
+      return 'written';)");
+    if (r != "written") {
+      std::fprintf(stderr, "write: %s\n", r.c_str());
+      return 3;
+    }
+    gtk_window_close(w->window());
+    spinUntil([&] { return w->window() == nullptr; }, 10);
+    w.reset();
+    return 0;
+  }
+  std::string r = evaluate(*w, R"(
+    const db = await new Promise((ok, fail) => {
+      const open = indexedDB.open('vornelo-window-test', 1);
+      open.onupgradeneeded = () => open.result.createObjectStore('things');
+      open.onsuccess = () => ok(open.result);
+      open.onerror = () => fail(open.error);
+    });
+    const value = await new Promise((ok, fail) => {
+      const get = db.transaction('things').objectStore('things').get('key');
+      get.onsuccess = () => ok(get.result);
+      get.onerror = () => fail(get.error);
+    });
+    return localStorage.getItem('vn:windowTest') + ' | ' + value;)");
+  std::printf("%s\n", r.c_str());
+  return r == "kept in localStorage | kept in IndexedDB" ? 0 : 4;
+}
+
+int runChild(const std::string& phase, std::string* output) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], STDOUT_FILENO);
+    close(pipeFds[0]);
+    setenv("VORNELO_WINDOW_TEST_PHASE", phase.c_str(), 1);
+    execl("/proc/self/exe", "host_window_test", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  char buffer[512];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+    output->append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Window, StorageSurvivesARestart) {
+  std::string out;
+  ASSERT_EQ(runChild("write", &out), 0) << out;
+  out.clear();
+  EXPECT_EQ(runChild("read", &out), 0) << out;
+}
+
+}  // namespace
+}  // namespace vornelo::host
+
+int main(int argc, char** argv) {
+  // Every run gets its own empty data folders, so the user's own data is never touched; the
+  // phases of one run share the parent's.
+  if (const char* phase = std::getenv("VORNELO_WINDOW_TEST_PHASE"))
+    return vornelo::host::runPhase(phase);
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "vornelo-window-test-XXXXXX").string();
+  const char* dir = mkdtemp(pattern.data());
+  if (dir == nullptr) return 1;
+  setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (std::string(dir) + "/cache").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
+  setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus under Xvfb; its warnings are noise
+  testing::InitGoogleTest(&argc, argv);
+  int result = RUN_ALL_TESTS();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return result;
+}

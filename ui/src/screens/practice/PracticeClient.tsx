@@ -57,6 +57,8 @@ import { TopBar } from "./TopBar";
 
 // Opens every key: more than any layout's key order holds.
 const EVERY_KEY = 1000;
+// One empty answer for "still loading", so the memoised key states are not rebuilt per render.
+const NONE: never[] = [];
 
 function initialState(search: string): { view: "flow" | "split"; wheels: Wheels; options: Options } {
   const options = readPractice() as unknown as Options;
@@ -161,8 +163,8 @@ function Practice() {
   );
 
   // Live: a saved test updates the strip, the focus card and the minutes at once.
-  const stats = useKeystats(profile?.id, layoutId) ?? [];
-  const todays = useTodaysResults(profile?.id) ?? [];
+  const stats = useKeystats(profile?.id, layoutId) ?? NONE;
+  const todays = useTodaysResults(profile?.id) ?? NONE;
 
   const open = openCount(profile, layoutId);
   const pathStates = useMemo(() => keyStates(layoutId, open, stats, target), [layoutId, open, stats, target]);

@@ -119,8 +119,9 @@ describe("theme", () => {
     const sw = page.locator("button.theme-switch");
     await page.waitForFunction(() => document.querySelector(".theme-switch")?.getAttribute("title") === "Theme: dark");
     const seen = [];
-    for (let i = 0; i < 3; i++) {
+    for (const next of ["Theme: follows your system", "Theme: light", "Theme: dark"]) {
       await sw.click();
+      await page.waitForFunction((t) => document.querySelector(".theme-switch").title === t, next);
       seen.push(
         await page.evaluate(() => ({
           attr: document.documentElement.getAttribute("data-theme"),
@@ -186,7 +187,9 @@ describe("navigation", () => {
     assert.equal(await page.title(), "Privacy policy · Vornelo");
     await page.goBack();
     await page.waitForURL(server.url + "/learn");
-    assert.equal(await page.title(), "Hindi keyboard layouts: Remington, InScript and Mac phonetic charts · Vornelo");
+    await page.waitForFunction(
+      () => document.title === "Hindi keyboard layouts: Remington, InScript and Mac phonetic charts · Vornelo",
+    );
     assert.equal(await page.locator(".site-header").getAttribute("data-probe"), "kept");
     assert.deepEqual(errors, []);
     await context.close();
@@ -211,7 +214,7 @@ describe("navigation", () => {
     assert.deepEqual(await items.allTextContents(), ["Today", "Practice", "Exam mode", "Learn", "Progress", "Account"]);
     assert.equal(await page.locator('#compact-menu-list a[aria-current="page"]').textContent(), "Learn");
     await page.keyboard.press("Escape");
-    assert.equal(await page.locator("#compact-menu-list").isVisible(), false);
+    await page.locator("#compact-menu-list").waitFor({ state: "hidden", timeout: 2000 });
     await context.close();
   });
 
@@ -297,7 +300,7 @@ describe("onboarding", () => {
     assert.equal(await page.locator("dialog.onboarding h2").textContent(), "Namaste! I’m Zumri.");
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "Let’s set you up");
     await page.getByRole("button", { name: "Skip for now" }).click();
-    assert.equal(await dialog(page).isVisible(), false);
+    await dialog(page).waitFor({ state: "hidden", timeout: 2000 });
     assert.equal(await page.evaluate(() => localStorage.getItem("vn:onboarded")), "1");
     assert.equal(await page.locator(".chip-name").textContent(), "Guest");
     for (const path of ["/", "/practice", "/learn/remington"]) {
@@ -318,7 +321,7 @@ describe("onboarding", () => {
         await page.locator('dialog input[name="name"]').waitFor();
       }
       await page.keyboard.press("Escape");
-      assert.equal(await dialog(page).isVisible(), false, `step ${step}`);
+      await dialog(page).waitFor({ state: "hidden", timeout: 2000 });
       assert.equal(await page.evaluate(() => localStorage.getItem("vn:onboarded")), "1", `step ${step}`);
       await context.close();
     }
@@ -350,9 +353,9 @@ describe("onboarding", () => {
     await page.getByRole("button", { name: "Let’s set you up" }).click();
     assert.equal(await name.inputValue(), "  ravi  ");
     await page.getByRole("button", { name: "Start typing" }).click();
-    assert.equal(await dialog(page).isVisible(), false);
+    await dialog(page).waitFor({ state: "hidden", timeout: 2000 });
+    await chipShows(page, "ravi");
     assert.equal(await page.locator(".avatar").textContent(), "R");
-    assert.equal(await page.locator(".chip-name").textContent(), "ravi");
     assert.equal(await page.locator(".profile-chip").getAttribute("aria-label"), "Account: ravi");
     // The profile itself was written, not just the chip: a fresh load shows it.
     await page.waitForTimeout(200);
@@ -370,7 +373,7 @@ describe("onboarding", () => {
     await page.getByRole("button", { name: "Let’s set you up" }).click();
     await page.locator("dialog select").selectOption({ label: "RSSB English" });
     await page.getByRole("button", { name: "Start typing" }).click();
-    assert.equal(await page.locator(".chip-name").textContent(), "Guest");
+    await chipShows(page, "Guest");
     await page.waitForTimeout(200);
     const stored = await page.evaluate(readProfiles);
     assert.deepEqual([stored[0].name, stored[0].exam, stored[0].layout], ["Guest", "rssb-ldc-english-typing-test", "english"]);
@@ -412,7 +415,7 @@ describe("onboarding", () => {
     await page.getByRole("button", { name: "Let’s set you up" }).click();
     await page.locator('dialog input[name="name"]').fill("Meena");
     await page.getByRole("button", { name: "Start typing" }).click();
-    assert.equal(await page.locator(".chip-name").textContent(), "Meena");
+    await chipShows(page, "Meena");
     assert.equal(await page.evaluate(() => localStorage.getItem("vn:onboarded")), "1");
     await context.close();
   });
@@ -448,7 +451,14 @@ describe("profile names", () => {
   });
 });
 
-// --- helpers run inside the page
+// --- helpers
+
+/** Waits (briefly) for the chip to show a name: the header redraws on the next frame. */
+function chipShows(page, name) {
+  return page.waitForFunction((n) => document.querySelector(".chip-name")?.textContent === n, name, { timeout: 2000 });
+}
+
+// --- run inside the page
 
 function readProfiles() {
   return new Promise((resolve, reject) => {

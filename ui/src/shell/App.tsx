@@ -9,12 +9,12 @@ import { Router, useRoute } from "./router";
 import { SCREENS } from "./screens";
 
 function Main() {
-  const { page, path } = useRoute();
+  const { page, path, search } = useRoute();
   const Screen = SCREENS[page.screen];
   // Keyed by address so a screen starts fresh on every page, as after a full load.
   return (
     <main id="main" tabIndex={-1}>
-      <Screen key={path} />
+      <Screen key={path + search} />
     </main>
   );
 }

@@ -36,8 +36,11 @@ export function Onboarding() {
   }, [open]);
 
   const close = () => {
+    if (closedOnce.current) return;
     closedOnce.current = true;
     markOnboarded();
+    // Closed at once, not after the next render, so the page behind is usable immediately.
+    dialog.current?.close();
     setOpen(false);
   };
 
@@ -65,10 +68,13 @@ export function Onboarding() {
       class="onboarding"
       aria-labelledby="onboarding-heading"
       onCancel={(e) => {
-        // Escape: close the same way "Skip for now" does, through our own state.
+        // Escape: close the same way "Skip for now" does.
         e.preventDefault();
         close();
       }}
+      // The browser may also close a modal on Escape without a cancel event (it does so when
+      // the page has had no user activation yet); that counts as closing too.
+      onClose={() => open && close()}
     >
       {open && step === 1 && <StepOne onNext={() => setStep(2)} onSkip={close} />}
       {open && step === 2 && (

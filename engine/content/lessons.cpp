@@ -248,6 +248,10 @@ std::optional<std::string> hindiDrill(LayoutId layout, const KeySet& allowed,
     if (state.out.empty() || state.pendingI) continue;
     const auto cps = text::toCodePoints(state.out);
     if (cps.back() == kHalant || keys::isMatra(cps.front())) continue;
+    // The hints show the keys encode chooses, which may differ from the keys drawn: on
+    // Remington र then ु is shown as the रु key. A syllable whose hint needs a key the lesson
+    // has not opened would send the user off to that key, so it is drawn again.
+    if (!typable(layout, state.out, &allowed)) continue;
     return state.out;
   }
   return std::nullopt;
@@ -350,10 +354,12 @@ std::optional<std::string> keyRun(LayoutId layout, const KeySet& allowed,
       continue;
     }
     // Only text the hints can show key by key: it must encode and type back to itself.
+    // Only text the hints can show key by key, with open keys: it must encode within the
+    // allowed keys and type back to itself.
     std::vector<std::string> again;
     bool typableRun = true;
     for (const auto& k : keys::encode(layout, state.out)) {
-      if (!k) typableRun = false;
+      if (!k || !hasToken(allowed, *k)) typableRun = false;
       if (k) again.push_back(*k);
     }
     if (typableRun && keys::run(layout, again).out == state.out) return state.out;

@@ -1,0 +1,201 @@
+#include "engine/content/bank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/text/text.h"
+
+namespace vornelo::content {
+namespace {
+
+size_t distinctCount(const std::vector<std::string>& list) {
+  return std::set<std::string>(list.begin(), list.end()).size();
+}
+
+int wordCount(const std::string& text) {
+  int n = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t j = std::min(text.find(' ', i), text.size());
+    n += j > i;
+    i = j + 1;
+  }
+  return n;
+}
+
+bool hasDigit(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> titles(const std::vector<Passage>& passages) {
+  std::vector<std::string> out;
+  for (const auto& p : passages) out.push_back(p.title);
+  return out;
+}
+
+// The lesson, test builder and key order all rest on these lists having their stated kinds
+// and sizes; a slip in a data file (a repeated line, a lost group) shows up here first.
+TEST(Sources, HindiListsHaveTheirSizes) {
+  const auto& hi = sources("hi");
+  EXPECT_EQ(hi.words.size(), 460u);
+  EXPECT_EQ(distinctCount(hi.words), 460u);
+  EXPECT_EQ(hi.moreWords.size(), 768u);
+  EXPECT_EQ(distinctCount(hi.moreWords), 768u);
+  const std::set<std::string> everyday(hi.words.begin(), hi.words.end());
+  EXPECT_EQ(std::count_if(hi.moreWords.begin(), hi.moreWords.end(),
+                          [&](const auto& w) { return everyday.count(w) > 0; }),
+            282);
+  EXPECT_EQ(hi.sentences.size(), 24u);
+  EXPECT_EQ(hi.sentences.front(), "मेरा नाम राम है।");
+  EXPECT_EQ(hi.sentences.back(), "हमें पेड़ लगाने चाहिए।");
+  EXPECT_EQ(titles(hi.passages),
+            (std::vector<std::string>{"राजस्थान", "कंप्यूटर और कार्यालय", "जल संरक्षण",
+                                      "शिक्षा का महत्व", "भारतीय रेल", "स्वास्थ्य"}));
+  for (const auto& p : hi.passages) {
+    EXPECT_GE(wordCount(p.text), 84) << p.title;
+    EXPECT_LE(wordCount(p.text), 101) << p.title;
+  }
+  EXPECT_EQ(std::vector<std::string>(hi.words.begin(), hi.words.begin() + 3),
+            (std::vector<std::string>{"है", "हैं", "था"}));
+  EXPECT_EQ(hi.words.back(), "सफलता");
+  EXPECT_EQ(hi.moreWords.front(), "मैं");
+  EXPECT_EQ(hi.moreWords.back(), "शांति");
+}
+
+TEST(Sources, EnglishListsHaveTheirSizes) {
+  const auto& en = sources("en");
+  EXPECT_EQ(en.words.size(), 226u);
+  EXPECT_EQ(distinctCount(en.words), 222u);
+  for (const char* twice : {"file", "office", "order", "record"}) {
+    EXPECT_EQ(std::count(en.words.begin(), en.words.end(), twice), 2) << twice;
+  }
+  const std::vector<std::string> homeRow = {
+      "a",     "as",   "ask",  "add",  "all",   "fall", "hall",  "dad",   "sad",  "lad",
+      "lass",  "glass", "flask", "salad", "flag", "gas",  "has",   "had",   "half", "shall",
+      "jag",   "lag",  "sag",  "ash",  "dash",  "flash", "slash", "gash", "hash"};
+  EXPECT_EQ(std::vector<std::string>(en.words.begin(), en.words.begin() + 29), homeRow);
+  EXPECT_EQ(en.moreWords.size(), 863u);
+  EXPECT_EQ(distinctCount(en.moreWords), 863u);
+  EXPECT_TRUE(std::is_sorted(en.moreWords.begin(), en.moreWords.end()));
+  EXPECT_EQ(en.moreWords.front(), "able");
+  EXPECT_EQ(en.moreWords.back(), "yourself");
+  EXPECT_EQ(en.sentences.size(), 20u);
+  EXPECT_EQ(en.sentences.front(), "Practice a little every day.");
+  EXPECT_EQ(titles(en.passages),
+            (std::vector<std::string>{"Computers in Public Offices", "The Land of Rajasthan",
+                                      "Saving Water", "The Value of Education",
+                                      "Health and Daily Habits", "Indian Railways"}));
+  for (const auto& p : en.passages) {
+    EXPECT_GE(wordCount(p.text), 108) << p.title;
+    EXPECT_LE(wordCount(p.text), 127) << p.title;
+  }
+}
+
+// Texts are compared code point by code point, so every built-in text must already be NFC
+// (nukta as a separate sign) and free of digits.
+TEST(Sources, TextsAreNfcWithoutDigits) {
+  for (const char* lang : {"hi", "en"}) {
+    const auto& s = sources(lang);
+    std::vector<std::string> all = s.words;
+    all.insert(all.end(), s.moreWords.begin(), s.moreWords.end());
+    all.insert(all.end(), s.sentences.begin(), s.sentences.end());
+    for (const auto& p : s.passages) all.push_back(p.text);
+    for (const auto& t : all) {
+      EXPECT_EQ(text::nfc(t), t) << t;
+      EXPECT_FALSE(hasDigit(t)) << t;
+    }
+  }
+}
+
+TEST(Bank, WordsAreDistinctAndEnglishIsLowerCaseLetters) {
+  for (LayoutId id : {LayoutId::remington, LayoutId::english}) {
+    const auto& words = baseWords(id);
+    EXPECT_EQ(distinctCount(words), words.size());
+  }
+  for (const auto& w : baseWords(LayoutId::english)) {
+    EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        << w;
+  }
+  const auto& en = baseWords(LayoutId::english);
+  EXPECT_NE(std::find(en.begin(), en.end(), "rajasthan"), en.end());
+  EXPECT_EQ(std::find(en.begin(), en.end(), "Rajasthan"), en.end());
+}
+
+// One record for the three Hindi layouts, built once.
+TEST(Bank, HindiLayoutsShareOneRecord) {
+  const Bank* first = &bank(LayoutId::remington);
+  EXPECT_EQ(&bank(LayoutId::inscript), first);
+  EXPECT_EQ(&bank(LayoutId::macqwerty), first);
+  EXPECT_EQ(&bank(LayoutId::remington), first);
+  EXPECT_NE(&bank(LayoutId::english), first);
+}
+
+// The invariant every hint rests on, over both banks on every layout: each word can be typed
+// and its keys type it back exactly. So the unrestricted pool is the whole bank.
+TEST(Bank, EveryWordTypesBackOnEveryLayoutOfItsLanguage) {
+  for (LayoutId id : keys::ALL_LAYOUTS) {
+    const auto& words = baseWords(id);
+    for (const auto& w : words) {
+      std::vector<std::string> tokens;
+      bool ok = true;
+      for (const auto& k : keys::encode(id, w)) {
+        ok = ok && k.has_value();
+        if (k) tokens.push_back(*k);
+      }
+      EXPECT_TRUE(ok) << keys::layoutName(id) << ": " << w;
+      EXPECT_EQ(keys::run(id, tokens).out, text::nfc(w)) << keys::layoutName(id) << ": " << w;
+    }
+    EXPECT_EQ(wordPool(id, nullptr, "all"), words) << keys::layoutName(id);
+  }
+}
+
+TEST(TextWords, SplitsAtPunctuationAndDropsDigits) {
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> want;
+  } cases[] = {
+      {{"मेरा नाम राम है।", "धन्यवाद, फिर मिलेंगे।"},
+       {"मेरा", "नाम", "राम", "है", "धन्यवाद", "फिर", "मिलेंगे"}},
+      {{"“Yes”, (he) said: ‘no’; ok? fine! end."}, {"Yes", "he", "said", "no", "ok", "fine", "end"}},
+      {{"don't well-known\t two  spaces\"q\""}, {"don't", "well-known", "two", "spaces", "q"}},
+      {{"In 2026 the 3rd file", "a"}, {"In", "the", "file", "a"}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(textWords(c.texts), c.want);
+  EXPECT_EQ(distinct({"a", "b", "a", "c", "b"}), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Pools hold only words the allowed keys can type, in bank order, and are kept per cache key.
+TEST(WordPool, RestrictsToAllowedKeysAndIsMemoised) {
+  const KeySet homeRow = keySet({"a", "s", "d", "f", "g", "h", "j", "k", "l", ";", "'", " "});
+  for (LayoutId id : keys::ALL_LAYOUTS) {
+    const auto& pool = wordPool(id, &homeRow, "lesson0");
+    EXPECT_FALSE(pool.empty()) << keys::layoutName(id);
+    for (const auto& w : pool) EXPECT_TRUE(typable(id, w, &homeRow)) << w;
+    EXPECT_EQ(&wordPool(id, &homeRow, "lesson0"), &pool);
+    // A subsequence of the bank: bank order, no word twice.
+    const auto& words = baseWords(id);
+    size_t at = 0;
+    for (const auto& w : pool) {
+      while (at < words.size() && words[at] != w) ++at;
+      EXPECT_LT(at++, words.size()) << w;
+    }
+  }
+  // The home-row lesson draws its English words from exactly the 29 home-row words.
+  EXPECT_EQ(wordPool(LayoutId::english, &homeRow, "lesson0").size(), 29u);
+}
+
+TEST(Typable, NeedsAKeyForEveryCharacterAndOnlyAllowedKeys) {
+  const KeySet ka = keySet({"d", "k"});
+  EXPECT_TRUE(typable(LayoutId::remington, "का"));
+  EXPECT_TRUE(typable(LayoutId::remington, "का", &ka));
+  EXPECT_FALSE(typable(LayoutId::remington, "की", &ka));
+  EXPECT_FALSE(typable(LayoutId::remington, "ऩ"));
+  EXPECT_FALSE(typable(LayoutId::english, "“quoted”"));
+  EXPECT_TRUE(typable(LayoutId::english, "Don't!"));
+}
+
+}  // namespace
+}  // namespace vornelo::content

@@ -18,6 +18,10 @@ const Command ALL[] = {
     {"specialsets", "LAYOUT", contentSpecialSets},
     {"maketest", "JSON_REQUEST", contentMakeTest},
     {"adaptive", "LAYOUT OPEN [FOCUS] COUNT", contentAdaptive},
+    {"encode", "LAYOUT [TEXT]", keysEncode},
+    {"run", "LAYOUT [JSON_TOKENS]", keysRun},
+    {"progress", "LAYOUT [TARGET [JSON_TOKENS]]", keysProgress},
+    {"session", "CONFIG_JSON < EVENTS", sessionReplay},
 };
 }  // namespace
 

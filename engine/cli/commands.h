@@ -28,4 +28,12 @@ int contentSpecialSets(const Args& args);
 int contentMakeTest(const Args& args);
 int contentAdaptive(const Args& args);
 
+// keys_commands.cpp
+int keysEncode(const Args& args);
+int keysRun(const Args& args);
+int keysProgress(const Args& args);
+
+// session_commands.cpp
+int sessionReplay(const Args& args);
+
 }  // namespace vornelo::cli

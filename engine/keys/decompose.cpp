@@ -308,9 +308,9 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
   const bool bareRa = cluster.size() == 1 && cluster[0].cp == RA && !cluster[0].nukta && !reph &&
                       !subscriptRa && !trailingVirama;
   if (matra == U'\u0942' && bareRa) {
-    body.back() = ":";
+    body.back().emplace(1, ':');
   } else if (matra == U'\u0941' && bareRa) {
-    body.back() = "#";
+    body.back().emplace(1, '#');
   } else if (matra && *matra != SIGN_I) {
     emitFrom(body, find(VOWEL_SIGN_KEYS, *matra));
   }

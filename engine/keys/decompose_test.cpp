@@ -42,6 +42,10 @@ TEST(Encode, RemingtonKeySequences) {
       {"्", "?"},                  {"ॐ", "?"},
       {"", ""},                    {"क ख", "d   [ k"},
       {"१", "?"},                  {"।", "A"},
+      // A waiting ि lands on the first full consonant typed, so it must be pressed after a
+      // letter that is typed full and then halved by the virama key (ट्टि is V ~ f V).
+      {"छुट्टियाँ", "N q V ~ f V ; k W a"},
+      {"पङ्क्ति", "i ⌥! ~ f D r"},
   };
   for (const auto& c : cases) EXPECT_EQ(keysOf(LayoutId::remington, c.text), c.keys) << c.text;
 }

@@ -1,0 +1,144 @@
+// vornelo-engine encode / run / progress: the keys engine on the command line.
+//
+//   encode LAYOUT [TEXT]               -> ["f","d",null,...]
+//   run LAYOUT [JSON_TOKENS]           -> "कि"
+//   progress LAYOUT [TARGET [JSON_TOKENS]] -> {"seq":[...],"next":n}
+//
+// Leaving out the last argument reads one item per line from standard input and prints one
+// result per line, so a whole word list costs one process. For progress without a target each
+// line is {"target": TEXT, "tokens": [...]}. A line that cannot be read prints null and the
+// command goes on; it then exits with status 1.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/cli/commands.h"
+#include "engine/cli/json.h"
+#include "engine/keys/keys.h"
+
+namespace vornelo::cli {
+
+namespace {
+
+using keys::LayoutId;
+
+std::optional<LayoutId> layoutArg(const Args& args) {
+  if (args.empty()) {
+    std::fputs("vornelo-engine: missing LAYOUT (remington, inscript, macqwerty, english)\n",
+               stderr);
+    return std::nullopt;
+  }
+  const auto id = keys::layoutFromName(args[0]);
+  if (!id) std::fprintf(stderr, "vornelo-engine: unknown layout '%s'\n", args[0].c_str());
+  return id;
+}
+
+json::Value seqJson(const keys::KeySeq& seq) {
+  json::Array out;
+  out.reserve(seq.size());
+  for (const auto& k : seq) out.emplace_back(k ? json::Value(*k) : json::Value());
+  return out;
+}
+
+// A JSON array of strings as key tokens; none if the text is not one.
+std::optional<std::vector<std::string>> tokensFrom(const json::Value& v) {
+  if (!v.isArray()) return std::nullopt;
+  std::vector<std::string> out;
+  for (const auto& e : v.asArray()) {
+    if (!e.isString()) return std::nullopt;
+    out.push_back(e.asString());
+  }
+  return out;
+}
+
+std::optional<std::vector<std::string>> tokensFrom(std::string_view text) {
+  const auto v = json::parse(text);
+  return v ? tokensFrom(*v) : std::nullopt;
+}
+
+std::optional<keys::State> stateAfter(LayoutId id, std::string_view tokensJson) {
+  const auto tokens = tokensFrom(tokensJson);
+  if (!tokens) return std::nullopt;
+  return keys::run(id, *tokens);
+}
+
+json::Value progressJson(LayoutId id, std::string_view target, const keys::State& s) {
+  const keys::Progress p = keys::progress(id, target, s);
+  return json::Object{{"seq", seqJson(p.seq)}, {"next", p.next}};
+}
+
+// Runs `one` on the argument at `index`, or on every line of standard input when it is absent.
+template <typename F>
+int perItem(const Args& args, size_t index, F one) {
+  if (args.size() > index) {
+    const auto out = one(args[index]);
+    if (!out) {
+      std::fputs("vornelo-engine: cannot read the input as JSON\n", stderr);
+      return 1;
+    }
+    std::puts(json::write(*out).c_str());
+    return 0;
+  }
+  std::ios::sync_with_stdio(false);
+  int status = 0;
+  std::string buffer;
+  for (std::string line; std::getline(std::cin, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto out = one(line);
+    if (!out) status = 1;
+    buffer += out ? json::write(*out) : "null";
+    buffer += '\n';
+    if (buffer.size() > (1 << 16)) {
+      std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+      buffer.clear();
+    }
+  }
+  std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+  return status;
+}
+
+}  // namespace
+
+int keysEncode(const Args& args) {
+  const auto id = layoutArg(args);
+  if (!id) return 2;
+  return perItem(args, 1, [&](const std::string& text) -> std::optional<json::Value> {
+    return seqJson(keys::encode(*id, text));
+  });
+}
+
+int keysRun(const Args& args) {
+  const auto id = layoutArg(args);
+  if (!id) return 2;
+  return perItem(args, 1, [&](const std::string& tokens) -> std::optional<json::Value> {
+    const auto s = stateAfter(*id, tokens);
+    if (!s) return std::nullopt;
+    return json::Value(s->out);
+  });
+}
+
+int keysProgress(const Args& args) {
+  const auto id = layoutArg(args);
+  if (!id) return 2;
+  if (args.size() >= 2) {
+    const std::string& target = args[1];
+    return perItem(args, 2, [&](const std::string& tokens) -> std::optional<json::Value> {
+      const auto s = stateAfter(*id, tokens);
+      if (!s) return std::nullopt;
+      return progressJson(*id, target, *s);
+    });
+  }
+  return perItem(args, 1, [&](const std::string& line) -> std::optional<json::Value> {
+    const auto v = json::parse(line);
+    if (!v) return std::nullopt;
+    const json::Value* target = v->get("target");
+    const json::Value* tokensV = v->get("tokens");
+    if (!target || !target->isString() || !tokensV) return std::nullopt;
+    const auto tokens = tokensFrom(*tokensV);
+    if (!tokens) return std::nullopt;
+    return progressJson(*id, target->asString(), keys::run(*id, *tokens));
+  });
+}
+
+}  // namespace vornelo::cli

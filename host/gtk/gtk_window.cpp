@@ -42,8 +42,9 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 // " (2)", " (3)", ... rather than overwriting an earlier backup of the same name.
 gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer) {
   namespace fs = std::filesystem;
+  // The desktop's download folder; without a configured one, the usual ~/Downloads.
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  fs::path dir = folder != nullptr ? fs::path(folder) : fs::path(g_get_home_dir());
+  fs::path dir = folder != nullptr ? fs::path(folder) : fs::path(g_get_home_dir()) / "Downloads";
   std::error_code ec;
   fs::create_directories(dir, ec);
   fs::path name = fs::path(suggested != nullptr && *suggested ? suggested : "download").filename();

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/core/handler.h"
@@ -158,6 +160,56 @@ TEST(Window, CannotBeMadeSmallerThanItsMinimum) {
   EXPECT_EQ(large.height, 900);
 }
 
+// The pages are laid out for one zoom: neither the zoom keys nor Ctrl with the wheel change it.
+TEST(Window, ZoomKeysAreOff) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  settle();
+  for (guint key : {GDK_KEY_plus, GDK_KEY_equal, GDK_KEY_KP_Add, GDK_KEY_minus, GDK_KEY_0}) {
+    gtk_test_widget_send_key(GTK_WIDGET(w->view()), key, GDK_CONTROL_MASK);
+  }
+  GdkEvent* scroll = gdk_event_new(GDK_SCROLL);
+  scroll->scroll.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(w->view()))));
+  scroll->scroll.direction = GDK_SCROLL_UP;
+  scroll->scroll.state = GDK_CONTROL_MASK;
+  scroll->scroll.x = scroll->scroll.y = 100;
+  gdk_event_set_device(
+      scroll, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  gtk_main_do_event(scroll);
+  gdk_event_free(scroll);
+  settle();
+  EXPECT_EQ(webkit_web_view_get_zoom_level(w->view()), 1.0);
+}
+
+// A backup is a file the page generates and offers as a download: it must land in the user's
+// download folder under the suggested name, without replacing an earlier one.
+TEST(Window, SavesDownloadsInTheDownloadFolder) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  const std::filesystem::path folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(evaluate(*w, R"(
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob(['{"backup":1}'], {type: 'application/json'}));
+      a.download = 'vornelo-Guest-2026-12-16.json';
+      document.body.append(a);
+      a.click();
+      a.remove();
+      return 'clicked';)"),
+              "clicked");
+    spinUntil(
+        [&] {
+          return std::filesystem::exists(folder / (i == 0 ? "vornelo-Guest-2026-12-16.json"
+                                                          : "vornelo-Guest-2026-12-16 (2).json"));
+        },
+        15);
+  }
+  std::ifstream first(folder / "vornelo-Guest-2026-12-16.json");
+  std::string text((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{\"backup\":1}");
+  EXPECT_TRUE(std::filesystem::exists(folder / "vornelo-Guest-2026-12-16 (2).json"));
+}
+
 // Closing the window the way a user does and starting again must find the data of both stores.
 int runPhase(const std::string& phase) {
   auto w = openWindow();
@@ -250,6 +302,11 @@ int main(int argc, char** argv) {
   setenv("XDG_CACHE_HOME", (std::string(dir) + "/cache").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
   setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus under Xvfb; its warnings are noise
+  // The desktop's folder settings, as a desktop writes them: downloads go to a folder of the run.
+  std::filesystem::create_directories(std::string(dir) + "/config");
+  std::ofstream(std::string(dir) + "/config/user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"" << dir << "/downloads\"\n";
+  std::filesystem::create_directories(std::string(dir) + "/downloads");
   testing::InitGoogleTest(&argc, argv);
   int result = RUN_ALL_TESTS();
   std::error_code ec;

@@ -73,7 +73,9 @@ TEST(Pack, CompressesEveryByteValue) {
   ASSERT_TRUE(packed);
   StoredFile f{"/x", *packed, all.size()};
   EXPECT_EQ(decompress(f), all);
-  EXPECT_TRUE(pack::brotliCompress(""));
+  auto empty = pack::brotliCompress("");  // an empty page-data file must round-trip too
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(decompress(StoredFile{"/empty.txt", *empty, 0}), "");
 }
 
 }  // namespace

@@ -47,17 +47,23 @@ std::string testLabel(const Config& config) {
     out += DOT;
     out += config.preset->shortName;
     out += DOT;
-    out += std::to_string(config.preset->minutes) + " min";
+    out += std::to_string(config.preset->minutes);
+    out += " min";
     return out;
   }
-  out = config.mode + " " + std::to_string(config.limit);
+  out = config.mode;
+  out += ' ';
+  out += std::to_string(config.limit);
   out += DOT;
   out += config.source;
   const int step = config.step.value_or(0);
+  // Appended piece by piece: g++ 12 at -O3 warns falsely on " " + std::to_string(n).
   if (config.source == "lesson") {
-    out += " " + std::to_string(config.lesson + 1);
+    out += ' ';
+    out += std::to_string(config.lesson + 1);
   } else if (config.source == "path") {
-    out += " " + std::to_string(step + 1);
+    out += ' ';
+    out += std::to_string(step + 1);
   } else if (config.source == "matra" && step >= 0 &&
              step < static_cast<int>(MATRA_SET_NAMES.size())) {
     out += " ";

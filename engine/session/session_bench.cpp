@@ -93,16 +93,17 @@ Session prepared(const Stream& stream, size_t before) {
 // Each iteration times a batch of key presses on a copy of a session that has already seen
 // `before` events, so every batch starts from the same point of the test.
 void keyCost(benchmark::State& state, size_t before) {
-  constexpr size_t BATCH = 50;
+  constexpr size_t BATCH = 200;  // about three rounds of the word list
   const Stream stream = typingStream(before + BATCH);
   const Session base = prepared(stream, before);
   if (base.done() || base.keystrokes() < static_cast<int64_t>(before) * 9 / 10) {
     state.SkipWithError("the prepared test is not running");
     return;
   }
+  Session s;
   for (auto _ : state) {
     state.PauseTiming();
-    Session s = base;
+    s = base;  // the old copy is freed here too, outside the timed part
     state.ResumeTiming();
     for (size_t i = before; i < before + BATCH; ++i) {
       benchmark::DoNotOptimize(s.keyDown(stream.keys[i], STEP_MS * i));

@@ -1,0 +1,260 @@
+// vornelo-engine session CONFIG_JSON: replays a typing test from recorded page events.
+//
+//   CONFIG_JSON  {"kind", "source", "mode", "limit", "layout", "noBackspace", "preset",
+//                 "lesson", "step", "compact", "words": [...], "seed"}
+//   stdin        one event per line: {"type", "code", "key", "shift", "alt", "ctrl", "meta",
+//                 "t"}, type one of keydown, keyup, blur, tick, end; t in milliseconds
+//   stdout       the test report as one JSON object
+//
+// The exam is named by its slug in "preset"; without "layout" an exam is typed on its own
+// layout and anything else on remington. Words come from "words" (repeated when a timed
+// test needs more), else from the content builder, seeded by "seed" when given. With no end
+// event, the stream's end ends the test at the last event's time. Tab starts afresh, as it
+// does on the page.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/cli/commands.h"
+#include "engine/cli/json.h"
+#include "engine/content/bank.h"
+#include "engine/content/key_path.h"
+#include "engine/content/random.h"
+#include "engine/content/test_builder.h"
+#include "engine/exams/exams.h"
+#include "engine/keys/layouts.h"
+#include "engine/session/replay.h"
+#include "engine/session/session.h"
+
+namespace vornelo::cli {
+
+namespace {
+
+using session::Config;
+using session::StreamEvent;
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "vornelo-engine session: %s\n", message.c_str());
+  return 2;
+}
+
+std::string textOr(const json::Value& o, const char* name, std::string fallback) {
+  const json::Value* v = o.get(name);
+  return v && v->isString() ? v->asString() : fallback;
+}
+
+std::optional<double> numberOf(const json::Value& o, const char* name) {
+  const json::Value* v = o.get(name);
+  if (!v || !v->isNumber()) return std::nullopt;
+  return v->asNumber();
+}
+
+bool flagOf(const json::Value& o, const char* name) {
+  const json::Value* v = o.get(name);
+  return v && v->isBool() && v->asBool();
+}
+
+// The page hands the session whole passages, split at single spaces, in a random order; a
+// long stream simply starts another round.
+session::Session::WordSupply passageSupply(keys::LayoutId layout,
+                                           std::shared_ptr<content::Random> rng) {
+  struct Queue {
+    std::vector<std::string> words;
+    size_t next = 0;
+  };
+  auto queue = std::make_shared<Queue>();
+  return [layout, rng, queue](int count, bool) {
+    std::vector<std::string> out;
+    const auto& passages = content::bank(layout).passages;
+    if (passages.empty()) return out;
+    while (static_cast<int>(out.size()) < count) {
+      if (queue->next >= queue->words.size()) {
+        std::vector<size_t> order(passages.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[rng->below(i)]);
+        queue->words.clear();
+        queue->next = 0;
+        for (size_t i : order) {
+          std::string word;
+          for (char c : passages[i].text + " ") {
+            if (c != ' ') {
+              word += c;
+            } else if (!word.empty()) {
+              queue->words.push_back(std::move(word));
+              word.clear();
+            }
+          }
+        }
+        if (queue->words.empty()) return out;
+      }
+      out.push_back(queue->words[queue->next++]);
+    }
+    return out;
+  };
+}
+
+session::Session::WordSupply builderSupply(const Config& config,
+                                           std::shared_ptr<content::Random> rng) {
+  if (config.isExam() || config.source == "passage") return passageSupply(config.layout, rng);
+  if (config.source == "path") {
+    const int open = content::openCount({}, config.layout);
+    return [layout = config.layout, open, rng](int count, bool) {
+      return content::adaptiveWords(layout, open, std::nullopt, count, *rng);
+    };
+  }
+  content::TestRequest request;
+  request.layoutId = config.layout;
+  request.source = config.source;
+  request.lesson = config.lesson;
+  request.step = config.step;
+  return [request, rng](int count, bool) mutable {
+    request.count = count;
+    return content::makeTest(request, *rng).words;
+  };
+}
+
+session::Session::WordSupply listSupply(std::vector<std::string> words) {
+  auto pos = std::make_shared<size_t>(0);
+  return [words = std::move(words), pos](int count, bool) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count && !words.empty(); ++i) {
+      out.push_back(words[(*pos)++ % words.size()]);
+    }
+    return out;
+  };
+}
+
+std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
+  if (!v.isObject()) return std::nullopt;
+  const std::string type = textOr(v, "type", "");
+  StreamEvent e;
+  if (type == "keydown") {
+    e.type = StreamEvent::Type::keydown;
+  } else if (type == "keyup") {
+    e.type = StreamEvent::Type::keyup;
+  } else if (type == "blur") {
+    e.type = StreamEvent::Type::blur;
+  } else if (type == "tick") {
+    e.type = StreamEvent::Type::tick;
+  } else if (type == "end") {
+    e.type = StreamEvent::Type::end;
+  } else {
+    return std::nullopt;
+  }
+  e.key = {textOr(v, "code", ""), textOr(v, "key", ""), flagOf(v, "shift"),
+           flagOf(v, "alt"),      flagOf(v, "ctrl"),    flagOf(v, "meta")};
+  e.t = numberOf(v, "t").value_or(previousT);
+  return e;
+}
+
+json::Value reportJson(const session::Report& r) {
+  json::Array samples;
+  for (const auto& s : r.samples) samples.push_back(json::Object{{"net", s.net}, {"raw", s.raw}});
+  json::Array errSec;
+  for (int n : r.errSec) errSec.push_back(n);
+  json::Array wrongWords;
+  for (const auto& w : r.wrongWords) {
+    wrongWords.push_back(json::Object{{"want", w.want}, {"got", w.got}});
+  }
+  json::Array weak;
+  for (const auto& k : r.weakKeys) {
+    weak.push_back(json::Object{{"token", k.token}, {"out", k.out}, {"miss", k.miss}});
+  }
+  json::Array slow;
+  for (const auto& k : r.slowKeys) {
+    slow.push_back(json::Object{{"token", k.token}, {"out", k.out}, {"ms", k.ms}});
+  }
+  return json::Object{
+      {"secs", r.m.secs},
+      {"netWpm", r.m.netWpm},
+      {"grossWpm", r.m.grossWpm},
+      {"accuracy", r.m.accuracy},
+      {"kdph", r.m.kdph},
+      {"consistency", r.m.consistency},
+      {"words", r.words},
+      {"correctWords", r.correctWords},
+      {"keystrokes", r.keystrokes},
+      {"errors", r.errors},
+      {"chars", json::Object{{"correct", r.chars.correct},
+                             {"incorrect", r.chars.incorrect},
+                             {"extra", r.chars.extra},
+                             {"missed", r.chars.missed}}},
+      {"samples", std::move(samples)},
+      {"errSec", std::move(errSec)},
+      {"wrongWords", std::move(wrongWords)},
+      {"marks", r.marks ? json::Value(*r.marks) : json::Value()},
+      {"testLabel", r.testLabel},
+      {"weakKeys", std::move(weak)},
+      {"slowKeys", std::move(slow)},
+  };
+}
+
+}  // namespace
+
+int sessionReplay(const Args& args) {
+  if (args.size() != 1) return fail("usage: session CONFIG_JSON < events");
+  const auto parsed = json::parse(args[0]);
+  if (!parsed || !parsed->isObject()) return fail("CONFIG_JSON is not a JSON object");
+  const json::Value& cfg = *parsed;
+
+  Config config;
+  config.kind = textOr(cfg, "kind", "practice");
+  config.source = textOr(cfg, "source", config.kind == "exam" ? "passage" : "words");
+  config.mode = textOr(cfg, "mode", config.kind == "exam" ? "time" : "words");
+  config.lesson = static_cast<int>(numberOf(cfg, "lesson").value_or(0));
+  if (auto step = numberOf(cfg, "step")) config.step = static_cast<int>(*step);
+  config.noBackspace = flagOf(cfg, "noBackspace");
+  config.compact = flagOf(cfg, "compact");
+  if (const json::Value* p = cfg.get("preset"); p && !p->isNull()) {
+    const json::Value* slug = p->isObject() ? p->get("slug") : p;
+    if (!slug || !slug->isString()) return fail("preset must be an exam slug");
+    config.preset = exams::examBySlug(slug->asString());
+    if (!config.preset) return fail("unknown exam '" + slug->asString() + "'");
+  }
+  const double defaultLimit =
+      config.preset ? 60.0 * config.preset->minutes : (config.mode == "time" ? 60 : 25);
+  config.limit = static_cast<int>(numberOf(cfg, "limit").value_or(defaultLimit));
+  if (const json::Value* l = cfg.get("layout"); l && l->isString()) {
+    const auto id = keys::layoutFromName(l->asString());
+    if (!id) return fail("unknown layout '" + l->asString() + "'");
+    config.layout = *id;
+  } else if (config.preset) {
+    config.layout = config.preset->layout;
+  }
+
+  session::Session s;
+  if (const json::Value* w = cfg.get("words"); w && w->isArray()) {
+    std::vector<std::string> words;
+    for (const auto& e : w->asArray()) {
+      if (e.isString()) words.push_back(e.asString());
+    }
+    s.setWordSupply(listSupply(std::move(words)));
+  } else {
+    const auto seed = numberOf(cfg, "seed");
+    auto rng = std::make_shared<content::SeededRandom>(
+        seed ? static_cast<uint64_t>(*seed) : std::random_device{}());
+    s.setWordSupply(builderSupply(config, rng));
+  }
+
+  std::vector<StreamEvent> events;
+  std::string line;
+  int lineNo = 0;
+  double lastT = 0;
+  while (std::getline(std::cin, line)) {
+    ++lineNo;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const auto v = json::parse(line);
+    const auto e = v ? eventOf(*v, lastT) : std::nullopt;
+    if (!e) return fail("line " + std::to_string(lineNo) + " is not an event");
+    lastT = e->t;
+    events.push_back(*e);
+  }
+  std::puts(json::write(reportJson(session::replay(s, config, events))).c_str());
+  return 0;
+}
+
+}  // namespace vornelo::cli

@@ -80,6 +80,427 @@ val foldKeyStatsJs(const val& rec, double hits, double misses, double sumMs, dou
 
 EMSCRIPTEN_BINDINGS(store) { function("foldKeyStats", &foldKeyStatsJs); }
 
+// --- session
+#include "engine/exams/exams.h"
+#include "engine/session/chart.h"
+#include "engine/session/measures.h"
+#include "engine/session/session.h"
+
+namespace {
+
+namespace vs = vornelo::session;
+namespace vx = vornelo::exams;
+
+bool isSet(const val& v) { return !v.isUndefined() && !v.isNull(); }
+
+std::string textField(const val& o, const char* key, const char* fallback) {
+  const val v = o[key];
+  return v.typeOf().as<std::string>() == "string" ? v.as<std::string>() : fallback;
+}
+
+std::optional<double> numberField(const val& o, const char* key) {
+  const val v = o[key];
+  if (v.typeOf().as<std::string>() != "number") return std::nullopt;
+  const double d = v.as<double>();
+  return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+
+bool flagField(const val& o, const char* key) {
+  const val v = o[key];
+  return v.typeOf().as<std::string>() == "boolean" && v.as<bool>();
+}
+
+int wholeNumber(double d) { return static_cast<int>(std::clamp(d, -1e9, 1e9)); }
+
+// The page's test configuration. `preset` may be the exam record or its slug; `layout` is
+// the layout id the page already resolved.
+vs::Config configOf(const val& c) {
+  vs::Config out;
+  if (!isSet(c)) return out;
+  out.kind = textField(c, "kind", "practice");
+  out.source = textField(c, "source", "words");
+  out.mode = textField(c, "mode", "words");
+  out.lesson = wholeNumber(numberField(c, "lesson").value_or(0));
+  if (auto s = numberField(c, "step")) out.step = wholeNumber(*s);
+  out.limit = wholeNumber(numberField(c, "limit").value_or(0));
+  out.noBackspace = flagField(c, "noBackspace");
+  out.compact = flagField(c, "compact");
+  const val preset = c["preset"];
+  if (isSet(preset)) {
+    const val slug = preset.typeOf().as<std::string>() == "object" ? preset["slug"] : preset;
+    if (slug.typeOf().as<std::string>() == "string") {
+      out.preset = vx::examBySlug(slug.as<std::string>());
+    }
+  }
+  const auto layout = vornelo::keys::layoutFromName(textField(c, "layout", ""));
+  if (layout) {
+    out.layout = *layout;
+  } else if (out.preset) {
+    out.layout = out.preset->layout;
+  }
+  return out;
+}
+
+vs::KeyEvent keyEventOf(const val& e) {
+  if (!isSet(e)) return {};
+  return {textField(e, "code", ""), textField(e, "key", ""), flagField(e, "shift"),
+          flagField(e, "alt"),      flagField(e, "ctrl"),    flagField(e, "meta")};
+}
+
+std::vector<std::string> stringsOf(const val& a) {
+  std::vector<std::string> out;
+  if (!isSet(a) || !a.isArray()) return out;
+  const int n = a["length"].as<int>();
+  out.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const val v = a[i];
+    if (v.typeOf().as<std::string>() == "string") out.push_back(v.as<std::string>());
+  }
+  return out;
+}
+
+val optionalNumber(const std::optional<double>& d) { return d ? val(*d) : val::null(); }
+val optionalInt(const std::optional<int>& d) { return d ? val(*d) : val::null(); }
+val optionalText(const std::optional<std::string>& s) { return s ? val(*s) : val::null(); }
+
+val stringArray(const std::vector<std::string>& list, size_t from, size_t to) {
+  val out = val::array();
+  to = std::min(to, list.size());
+  for (size_t i = from; i < to; ++i) out.call<void>("push", list[i]);
+  return out;
+}
+
+const char* effectName(vs::Effect::Kind k) {
+  switch (k) {
+    case vs::Effect::Kind::flash: return "flash";
+    case vs::Effect::Kind::scroll: return "scroll";
+    case vs::Effect::Kind::clockStarted: return "clockStarted";
+    case vs::Effect::Kind::activity: return "activity";
+    case vs::Effect::Kind::dim: return "dim";
+    case vs::Effect::Kind::undim: return "undim";
+    case vs::Effect::Kind::topUp: return "topUp";
+    case vs::Effect::Kind::restart: return "restart";
+    case vs::Effect::Kind::ended: return "ended";
+  }
+  return "";
+}
+
+val effectsOf(const vs::Session& s) {
+  val out = val::array();
+  for (const auto& e : s.effects()) {
+    val o = val::object();
+    o.set("kind", std::string(effectName(e.kind)));
+    if (e.kind == vs::Effect::Kind::flash) o.set("code", e.code);
+    if (e.kind == vs::Effect::Kind::topUp) {
+      o.set("count", e.count);
+      o.set("generation", static_cast<double>(s.generation()));
+    }
+    out.call<void>("push", o);
+  }
+  return out;
+}
+
+val reportOf(const vs::Report& r) {
+  val o = val::object();
+  o.set("secs", r.m.secs);
+  o.set("netWpm", r.m.netWpm);
+  o.set("grossWpm", r.m.grossWpm);
+  o.set("accuracy", r.m.accuracy);
+  o.set("kdph", r.m.kdph);
+  o.set("consistency", r.m.consistency);
+  o.set("words", r.words);
+  o.set("correctWords", r.correctWords);
+  o.set("keystrokes", static_cast<double>(r.keystrokes));
+  o.set("errors", static_cast<double>(r.errors));
+  val chars = val::object();
+  chars.set("correct", r.chars.correct);
+  chars.set("incorrect", r.chars.incorrect);
+  chars.set("extra", r.chars.extra);
+  chars.set("missed", r.chars.missed);
+  o.set("chars", chars);
+  val samples = val::array();
+  for (const auto& s : r.samples) {
+    val p = val::object();
+    p.set("net", s.net);
+    p.set("raw", s.raw);
+    samples.call<void>("push", p);
+  }
+  o.set("samples", samples);
+  val errSec = val::array();
+  for (int n : r.errSec) errSec.call<void>("push", n);
+  o.set("errSec", errSec);
+  val wrong = val::array();
+  for (const auto& w : r.wrongWords) {
+    val p = val::object();
+    p.set("want", w.want);
+    p.set("got", w.got);
+    wrong.call<void>("push", p);
+  }
+  o.set("wrongWords", wrong);
+  o.set("marks", optionalNumber(r.marks));
+  o.set("testLabel", r.testLabel);
+  val weak = val::array();
+  for (const auto& k : r.weakKeys) {
+    val p = val::object();
+    p.set("token", k.token);
+    p.set("out", k.out);
+    p.set("miss", k.miss);
+    weak.call<void>("push", p);
+  }
+  o.set("weakKeys", weak);
+  val slow = val::array();
+  for (const auto& k : r.slowKeys) {
+    val p = val::object();
+    p.set("token", k.token);
+    p.set("out", k.out);
+    p.set("ms", k.ms);
+    slow.call<void>("push", p);
+  }
+  o.set("slowKeys", slow);
+  // The key tally for saveResult: token -> [hits, misses, summed ms, timed hits].
+  val keys = val::object();
+  for (const auto& e : r.keys) {
+    val counts = val::array();
+    counts.call<void>("push", e.hits);
+    counts.call<void>("push", e.misses);
+    counts.call<void>("push", e.ms);
+    counts.call<void>("push", e.timed);
+    keys.set(e.token, counts);
+  }
+  o.set("keys", keys);
+  o.set("duration", r.duration);
+  return o;
+}
+
+val examOf(const vx::Exam& e) {
+  val o = val::object();
+  o.set("slug", std::string(e.slug));
+  o.set("name", std::string(e.name));
+  o.set("hindiName", std::string(e.hindiName));
+  o.set("short", std::string(e.shortName));
+  o.set("language", std::string(e.language));
+  o.set("minutes", e.minutes);
+  o.set("layout", std::string(vornelo::keys::layoutName(e.layout)));
+  if (e.marksPerWord) o.set("marksPerWord", *e.marksPerWord);
+  if (e.maxMarks) o.set("maxMarks", *e.maxMarks);
+  if (e.qualifying) o.set("qualifying", *e.qualifying);
+  val facts = val::array();
+  for (const auto& f : e.facts) {
+    val p = val::object();
+    p.set("label", std::string(f.label));
+    p.set("value", std::string(f.value));
+    facts.call<void>("push", p);
+  }
+  o.set("facts", facts);
+  val sources = val::array();
+  for (const auto& s : e.sources) {
+    val p = val::object();
+    p.set("label", std::string(s.label));
+    p.set("address", std::string(s.address));
+    sources.call<void>("push", p);
+  }
+  o.set("sources", sources);
+  val advice = val::array();
+  for (const auto& a : e.advice) advice.call<void>("push", std::string(a));
+  o.set("advice", advice);
+  return o;
+}
+
+// The session as the page drives it. Inputs answer the effects they caused; the view and
+// the live figures are read separately, so a key press builds only what changed.
+class SessionJs {
+ public:
+  val start(const val& config, const val& words) {
+    if (isSet(words)) {
+      s_.start(configOf(config), stringsOf(words));
+    } else {
+      s_.start(configOf(config), std::vector<std::string>{});
+    }
+    return effectsOf(s_);
+  }
+  val keyDown(const val& event, double now) {
+    const bool suppress = s_.keyDown(keyEventOf(event), now);
+    val o = val::object();
+    o.set("suppress", suppress);
+    o.set("effects", effectsOf(s_));
+    return o;
+  }
+  val keyUp(const val& event) {
+    s_.keyUp(keyEventOf(event));
+    return effectsOf(s_);
+  }
+  val blur() {
+    s_.blur();
+    return effectsOf(s_);
+  }
+  val mouseMoved() {
+    s_.mouseMoved();
+    return effectsOf(s_);
+  }
+  val tick(double now) {
+    s_.tick(now);
+    return effectsOf(s_);
+  }
+  val end(double now) {
+    s_.end(now);
+    return effectsOf(s_);
+  }
+  val appendWords(double generation, const val& words) {
+    s_.appendWords(static_cast<uint64_t>(generation), stringsOf(words));
+    return effectsOf(s_);
+  }
+  void setKeyStats(const std::string& token, double hits, double misses) {
+    s_.setKeyStats(token, wholeNumber(hits), wholeNumber(misses));
+  }
+  void clearKeyStats() { s_.clearKeyStats(); }
+
+  val view() const {
+    val o = val::object();
+    o.set("hasSession", s_.hasSession());
+    o.set("started", s_.started());
+    o.set("done", s_.done());
+    o.set("generation", static_cast<double>(s_.generation()));
+    o.set("index", s_.index());
+    o.set("out", s_.current().out);
+    o.set("pendingI", s_.current().pendingI);
+    o.set("offTrack", s_.offTrack());
+    o.set("nextKey", optionalText(s_.nextKey()));
+    o.set("hintEpoch", static_cast<double>(s_.hintEpoch()));
+    o.set("hintDelayMs", s_.hintDelayMs());
+    o.set("layer", s_.layer());
+    o.set("held", stringArray(s_.heldKeys(), 0, s_.heldKeys().size()));
+    o.set("keystrokes", static_cast<double>(s_.keystrokes()));
+    o.set("correct", static_cast<double>(s_.correct()));
+    o.set("errors", static_cast<double>(s_.errors()));
+    o.set("wordCount", static_cast<double>(s_.words().size()));
+    o.set("typedCount", static_cast<double>(s_.typed().size()));
+    return o;
+  }
+  val live(double now) const {
+    const vs::Live l = s_.live(now);
+    val o = val::object();
+    o.set("elapsed", l.elapsed);
+    o.set("wpm", optionalInt(l.wpm));
+    o.set("accuracy", optionalInt(l.accuracy));
+    o.set("secondsLeft", optionalInt(l.secondsLeft));
+    o.set("index", l.index);
+    o.set("correctLocked", l.correctLocked);
+    o.set("wrongLocked", l.wrongLocked);
+    o.set("marks", optionalNumber(l.marks));
+    o.set("toQualify", optionalInt(l.toQualify));
+    return o;
+  }
+  // Slices, so the page copies only the words it draws.
+  val words(double from, double to) const {
+    return stringArray(s_.words(), static_cast<size_t>(std::max(0.0, from)),
+                       static_cast<size_t>(std::max(0.0, to)));
+  }
+  val typed(double from, double to) const {
+    return stringArray(s_.typed(), static_cast<size_t>(std::max(0.0, from)),
+                       static_cast<size_t>(std::max(0.0, to)));
+  }
+  val repeatWords() const {
+    const auto w = s_.repeatWords();
+    return stringArray(w, 0, w.size());
+  }
+  val report() const { return s_.done() ? reportOf(s_.report()) : val::null(); }
+
+ private:
+  vs::Session s_;
+};
+
+val examsJs() {
+  val out = val::array();
+  for (const auto& e : vx::EXAMS()) out.call<void>("push", examOf(e));
+  return out;
+}
+
+val examBySlugJs(const std::string& slug) {
+  const vx::Exam* e = vx::examBySlug(slug);
+  return e ? examOf(*e) : val::null();
+}
+
+val chartScaleTopJs(const val& series, const val& yMax) {
+  std::vector<std::vector<double>> values;
+  if (isSet(series) && series.isArray()) {
+    const int n = series["length"].as<int>();
+    for (int i = 0; i < n; ++i) {
+      const val s = series[i];
+      std::vector<double> list;
+      if (s.isArray()) {
+        const int m = s["length"].as<int>();
+        for (int j = 0; j < m; ++j) {
+          const val v = s[j];
+          if (v.typeOf().as<std::string>() == "number" && std::isfinite(v.as<double>())) {
+            list.push_back(v.as<double>());
+          }
+        }
+      }
+      values.push_back(std::move(list));
+    }
+  }
+  std::optional<double> top;
+  if (yMax.typeOf().as<std::string>() == "number" && std::isfinite(yMax.as<double>())) {
+    top = yMax.as<double>();
+  }
+  return val(vs::chart::scaleTop(values, top));
+}
+
+val chartGridJs(double top) {
+  val out = val::array();
+  for (int v : vs::chart::gridValues(top)) out.call<void>("push", v);
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(session) {
+  class_<SessionJs>("Session")
+      .constructor<>()
+      .function("start", &SessionJs::start)
+      .function("keyDown", &SessionJs::keyDown)
+      .function("keyUp", &SessionJs::keyUp)
+      .function("blur", &SessionJs::blur)
+      .function("mouseMoved", &SessionJs::mouseMoved)
+      .function("tick", &SessionJs::tick)
+      .function("end", &SessionJs::end)
+      .function("appendWords", &SessionJs::appendWords)
+      .function("setKeyStats", &SessionJs::setKeyStats)
+      .function("clearKeyStats", &SessionJs::clearKeyStats)
+      .function("view", &SessionJs::view)
+      .function("live", &SessionJs::live)
+      .function("words", &SessionJs::words)
+      .function("typed", &SessionJs::typed)
+      .function("repeatWords", &SessionJs::repeatWords)
+      .function("report", &SessionJs::report);
+  function("EXAMS", &examsJs);
+  function("examBySlug", &examBySlugJs);
+  function("testLabel", +[](const val& config) { return vs::testLabel(configOf(config)); });
+  function("isPersonalBest", +[](const val& prevBest, double netWpm, double words) {
+    std::optional<double> prev;
+    if (prevBest.typeOf().as<std::string>() == "number") prev = prevBest.as<double>();
+    return vs::isPersonalBest(prev, wholeNumber(netWpm), wholeNumber(words));
+  });
+  function("pauseDelayMs", +[](double hits, double misses) {
+    return vs::pauseDelayMs(wholeNumber(hits), wholeNumber(misses));
+  });
+  function("msToWpm", +[](double ms) { return ms > 0 && std::isfinite(ms) ? vs::msToWpm(ms) : 0; });
+  function("chartScaleTop", &chartScaleTopJs);
+  function("chartX", +[](double i, double n) { return vs::chart::xOf(wholeNumber(i), wholeNumber(n)); });
+  function("chartY", +[](double v, double top, double height) {
+    return vs::chart::yOf(v, top, height);
+  });
+  function("chartGrid", &chartGridJs);
+  function("chartLabelStep", +[](double n) { return vs::chart::labelStep(wholeNumber(n)); });
+  function("chartShowsLabel", +[](double i, double n) {
+    return vs::chart::showsLabel(wholeNumber(i), wholeNumber(n));
+  });
+  function("chartHoverIndex", +[](double x, double width, double n) {
+    const auto i = vs::chart::hoverIndex(x, width, wholeNumber(n));
+    return i ? val(*i) : val::null();
+  });
+}
+
 // --- content
 #include "engine/content/content.h"
 
@@ -330,8 +751,21 @@ val keyStatesJs(const val& id, const val& open, const val& statsByToken, double 
   val out = val::array();
   const auto layout = layoutOf(id);
   if (!layout) return out;
+  // Token -> record, or the plain list of the profile's records on the layout as the
+  // database hands it over; either way each state carries the page's own record.
   std::map<std::string, ct::KeyStat> stats;
-  if (present(statsByToken) && typeOf(statsByToken) == "object") {
+  val records = val::object();
+  if (val::global("Array").call<bool>("isArray", statsByToken)) {
+    const int n = statsByToken["length"].as<int>();
+    for (int i = 0; i < n; ++i) {
+      const val rec = statsByToken[i];
+      auto s = keyStatOf(rec);
+      if (s.token.empty() || stats.count(s.token)) continue;
+      records.set(s.token, rec);
+      stats.emplace(s.token, std::move(s));
+    }
+  } else if (present(statsByToken) && typeOf(statsByToken) == "object") {
+    records = statsByToken;
     const val tokens = val::global("Object").call<val>("keys", statsByToken);
     for (const auto& t : strings(tokens)) {
       auto s = keyStatOf(statsByToken[t]);
@@ -345,7 +779,7 @@ val keyStatesJs(const val& id, const val& open, const val& statsByToken, double 
     s.set("token", states[i].token);
     s.set("out", states[i].out);
     s.set("conf", states[i].conf);
-    if (states[i].stat) s.set("stat", statsByToken[states[i].token]);
+    if (states[i].stat) s.set("stat", records[states[i].token]);
     s.set("open", states[i].open);
     out.set(i, s);
   }
@@ -385,8 +819,12 @@ ct::TestRequest requestOf(const val& r, LayoutId layout) {
 
 val makeTestJs(const val& request, const val& seed) {
   val o = val::object();
-  const auto layout =
-      present(request) && typeOf(request) == "object" ? layoutOf(request["layoutId"]) : std::nullopt;
+  // The typing screens call the layout `layout` in their own configuration; both names serve.
+  std::optional<LayoutId> layout;
+  if (present(request) && typeOf(request) == "object") {
+    layout = layoutOf(request["layoutId"]);
+    if (!layout) layout = layoutOf(request["layout"]);
+  }
   if (!layout) {
     o.set("words", val::array());
     return o;
@@ -485,4 +923,154 @@ EMSCRIPTEN_BINDINGS(content) {
   function("DRILL_CONJUNCTS", +[] { return array(ct::DRILL_CONJUNCTS()); });
   function("APOSTROPHE_WORDS", +[] { return array(ct::APOSTROPHE_WORDS()); });
   function("HYPHEN_WORDS", +[] { return array(ct::HYPHEN_WORDS()); });
+}
+
+// --- keys
+#include "engine/keys/keys.h"
+
+namespace {
+
+namespace vk = vornelo::keys;
+
+// The layout by its id; an unknown id reads as Remington so a stale setting cannot crash a
+// page (the pages only ever pass ids they got from ALL_LAYOUTS).
+vk::LayoutId layoutIdOf(const std::string& id) {
+  return vk::layoutFromName(id).value_or(vk::LayoutId::remington);
+}
+
+std::optional<std::string> tokenOf(const val& token) {
+  if (token.typeOf().as<std::string>() != "string") return std::nullopt;
+  return token.as<std::string>();
+}
+
+val stateOf(const vk::State& s) {
+  val o = val::object();
+  o.set("out", s.out);
+  o.set("pendingI", s.pendingI);
+  return o;
+}
+
+val keySeqOf(const vk::KeySeq& seq) {
+  val out = val::array();
+  for (const auto& k : seq) out.call<void>("push", k ? val(*k) : val::null());
+  return out;
+}
+
+val keysApplyJs(const std::string& layout, const std::string& out, bool pendingI,
+                const std::string& token) {
+  const auto next = vk::apply(layoutIdOf(layout), {out, pendingI}, token);
+  return next ? stateOf(*next) : val::null();
+}
+
+val keysRunJs(const std::string& layout, const val& tokens, const std::string& out,
+              bool pendingI) {
+  return stateOf(vk::run(layoutIdOf(layout), stringsOf(tokens), {out, pendingI}));
+}
+
+val progressJs(const std::string& layout, const std::string& target, const std::string& out,
+               bool pendingI) {
+  const vk::Progress p = vk::progress(layoutIdOf(layout), target, {out, pendingI});
+  val o = val::object();
+  o.set("seq", keySeqOf(p.seq));
+  o.set("next", p.next);
+  return o;
+}
+
+val chordOfJs(const std::string& token) {
+  const auto c = vk::chordOf(token);
+  if (!c) return val::null();
+  val o = val::object();
+  o.set("code", std::string(c->code));
+  o.set("shift", c->shift);
+  o.set("alt", c->alt);
+  o.set("base", std::string(c->base));
+  return o;
+}
+
+val fingersForJs(const val& token, bool apple) {
+  const auto t = tokenOf(token);
+  const vk::FingerAssignment f =
+      vk::fingersFor(t ? std::optional<std::string_view>(*t) : std::nullopt, apple);
+  val o = val::object();
+  o.set("main", f.main ? val(*f.main) : val::null());
+  val hold = val::array();
+  for (int h : f.hold) hold.call<void>("push", h);
+  o.set("hold", hold);
+  return o;
+}
+
+// The constant tables in one object, read once by the facade.
+val keysDataJs() {
+  val o = val::object();
+  val rows = val::array();
+  for (const auto& row : vk::KEY_ROWS) {
+    val r = val::array();
+    for (const auto& k : row) {
+      val key = val::object();
+      key.set("code", std::string(k.code));
+      key.set("base", std::string(1, k.base));
+      key.set("shifted", std::string(1, k.shifted));
+      r.call<void>("push", key);
+    }
+    rows.call<void>("push", r);
+  }
+  o.set("KEY_ROWS", rows);
+  val layouts = val::object();
+  for (vk::LayoutId id : vk::ALL_LAYOUTS) {
+    const vk::Layout& l = vk::layout(id);
+    val rec = val::object();
+    rec.set("id", std::string(l.key));
+    rec.set("name", std::string(l.name));
+    rec.set("short", std::string(l.shortName));
+    rec.set("numpad", l.numpad);
+    rec.set("blurb", std::string(l.blurb));
+    rec.set("lang", std::string(l.lang));
+    rec.set("kind", std::string(l.kind == vk::EngineKind::remington ? "remington" : "direct"));
+    val map = val::object();
+    for (const auto& [token, text] : l.entries()) map.set(token, text);
+    rec.set("map", map);
+    layouts.set(std::string(l.key), rec);
+  }
+  o.set("LAYOUTS", layouts);
+  val names = val::array();
+  for (const auto n : vk::FINGER_NAMES) names.call<void>("push", std::string(n));
+  o.set("FINGER_NAMES", names);
+  val fingerOf = val::object();
+  for (const auto& [code, finger] : vk::FINGER_OF) fingerOf.set(std::string(code), finger);
+  o.set("FINGER_OF", fingerOf);
+  val home = val::object();
+  for (int f = 0; f < 10; ++f) {
+    if (!vk::HOME_KEY[f].empty()) home.set(f, std::string(vk::HOME_KEY[f]));
+  }
+  o.set("HOME_KEY", home);
+  return o;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(keys) {
+  function("keysData", &keysDataJs);
+  function("tokenFromEvent", +[](const std::string& code, bool shift, bool alt) {
+    const auto t = vk::tokenFromEvent(code, shift, alt);
+    return t ? val(*t) : val::null();
+  });
+  function("chordOf", &chordOfJs);
+  function("chordLabel", +[](const val& token, const std::string& altLabel) {
+    const auto t = tokenOf(token);
+    return vk::chordLabel(t ? std::optional<std::string_view>(*t) : std::nullopt, altLabel);
+  });
+  function("isConsonant", +[](const std::string& ch) { return vk::isConsonant(ch); });
+  function("isMatra", +[](const std::string& ch) { return vk::isMatra(ch); });
+  function("isTrailingSign", +[](const std::string& ch) { return vk::isTrailingSign(ch); });
+  function("keysApply", &keysApplyJs);
+  function("keysRun", &keysRunJs);
+  function("encode", +[](const std::string& layout, const std::string& text) {
+    return keySeqOf(vk::encode(layoutIdOf(layout), text));
+  });
+  function("progress", &progressJs);
+  function("fingersFor", &fingersForJs);
+  function("fingerSentence", +[](const val& token, bool apple) {
+    const auto t = tokenOf(token);
+    return vk::fingerSentence(t ? std::optional<std::string_view>(*t) : std::nullopt, apple);
+  });
 }

@@ -40,16 +40,18 @@ export function navigate(href: string, options: { replace?: boolean } = {}): voi
   if (!url.hash) window.scrollTo(0, 0);
 }
 
-// Which clicks are ours: a plain left click on a link to this origin that the page has not
-// handled itself. Anything else (new window, download, modifier keys, in-page anchors) is the
-// browser's to handle.
+// Which clicks are ours: a plain left click on a link to a page of this origin that the page has
+// not handled itself. Anything else (new window, download, modifier keys, in-page anchors, blob
+// addresses, stored files) is the browser's to handle.
 function inAppTarget(e: MouseEvent): HTMLAnchorElement | null {
   if (e.defaultPrevented || e.button !== 0 || e.metaKey || e.ctrlKey || e.shiftKey || e.altKey) return null;
   const a = (e.target as Element | null)?.closest?.("a[href]") as HTMLAnchorElement | null;
   if (!a || a.hasAttribute("download")) return null;
   if (a.target && a.target !== "_self") return null;
   const url = new URL(a.href, location.href);
-  if (url.origin !== location.origin) return null;
+  if (url.origin !== location.origin || url.protocol !== location.protocol) return null;
+  // A stored file other than a page (a picture, a generated file) is the browser's to open.
+  if (/\.[A-Za-z0-9]+$/.test(url.pathname) && !url.pathname.endsWith(".html")) return null;
   if (url.hash && url.pathname === location.pathname && url.search === location.search) return null;
   return a;
 }

@@ -48,7 +48,7 @@ export function Onboarding() {
     e.preventDefault();
     const typed = name.trim();
     const current = profile?.name;
-    const patch = { name: typed || (current && current.trim() ? current : "Guest"), exam, layout };
+    const patch = { name: typed || current || "Guest", exam, layout };
     close();
     // The context shows the change at once and stores it when the database is there.
     update(patch);

@@ -2,3 +2,4 @@
 // Each area of the engine has its own file here; this index re-exports them.
 export { ready, engine } from "./module";
 export * from "./store";
+export * from "./content";

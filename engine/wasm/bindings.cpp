@@ -956,6 +956,17 @@ val keySeqOf(const vk::KeySeq& seq) {
   return out;
 }
 
+std::vector<std::string> tokenList(const val& tokens) {
+  std::vector<std::string> out;
+  if (tokens.isUndefined() || tokens.isNull() || !tokens.isArray()) return out;
+  const int n = tokens["length"].as<int>();
+  out.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    if (auto t = tokenOf(tokens[i])) out.push_back(std::move(*t));
+  }
+  return out;
+}
+
 val keysApplyJs(const std::string& layout, const std::string& out, bool pendingI,
                 const std::string& token) {
   const auto next = vk::apply(layoutIdOf(layout), {out, pendingI}, token);
@@ -964,7 +975,7 @@ val keysApplyJs(const std::string& layout, const std::string& out, bool pendingI
 
 val keysRunJs(const std::string& layout, const val& tokens, const std::string& out,
               bool pendingI) {
-  return stateOf(vk::run(layoutIdOf(layout), stringsOf(tokens), {out, pendingI}));
+  return stateOf(vk::run(layoutIdOf(layout), tokenList(tokens), {out, pendingI}));
 }
 
 val progressJs(const std::string& layout, const std::string& target, const std::string& out,

@@ -221,7 +221,6 @@ describe("pictures", () => {
     assert.equal((await classOf(win, "⇧ shift")).filter((c) => c.includes("is-hold")).length, 2);
     assert.ok((await classOf(win, "altgr"))[0].includes("is-hold"));
     assert.ok(!(await classOf(win, "alt"))[0].includes("is-hold"));
-    assert.equal(await win.locator(".kb-numpad").count(), 0, "english has no keypad");
     await win.close();
     const mac = await pictures({ layout: "english", altLabel: "\u2325", next: "\u2325D" });
     assert.deepEqual((await classOf(mac, "⌥ opt")).map((c) => c.includes("is-hold")), [true, true]);
@@ -249,5 +248,9 @@ describe("pictures", () => {
     const ins = await pictures({ layout: "inscript", altLabel: "AltGr", layer: 2 });
     assert.ok((await ins.locator(".key.is-empty").count()) > 35);
     await ins.close();
+    // The Mac layout never draws the numeric keypad.
+    const mac = await pictures({ layout: "macqwerty", altLabel: "\u2325" });
+    assert.equal(await mac.locator(".kb-numpad").count(), 0);
+    await mac.close();
   });
 });

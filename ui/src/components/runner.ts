@@ -416,16 +416,12 @@ export class TestRunner {
             marks: rep.marks,
             consistency: rep.consistency,
           };
-          const tally: Record<string, [number, number, number, number]> = {};
-          for (const k of rep.keys) tally[k.token] = [k.hits, k.misses, k.ms, k.timed];
-          await saveResult(record, tally);
+          await saveResult(record, rep.keys);
           if (config.source === "path") {
             const stats = await keystatsFor(id, layout);
-            const step = openingStep(layout, profile!, stats, getTarget(lang));
-            if (step) {
-              update({ keysOpen: step.keysOpen });
-              opened = step.token;
-            }
+            const step = openingStep(layout, profile, stats, getTarget(lang));
+            if (step.store) update({ keysOpen: { ...(profile?.keysOpen ?? {}), [layout]: step.count } });
+            opened = step.opened;
           }
         }
       } catch {

@@ -82,7 +82,8 @@ export interface SessionReport {
   testLabel: string;
   weakKeys: { token: string; out: string; miss: number }[];
   slowKeys: { token: string; out: string; ms: number }[];
-  keys: TallyEntry[];
+  /** The key tally for saveResult: token -> [hits, misses, summed ms, timed hits]. */
+  keys: Record<string, [number, number, number, number]>;
 }
 
 export interface SessionLive {

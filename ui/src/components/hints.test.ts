@@ -1,0 +1,60 @@
+import { beforeAll, describe, expect, test } from "vitest";
+
+import { readyForTests } from "../engine/testing";
+import { LAYOUTS, progress } from "./deps";
+import { hintNote, hintSteps, tipFor } from "./hints";
+
+beforeAll(async () => {
+  await readyForTests();
+});
+
+// Steps drawn as a compact string: "ch/label" per step, the current one in [brackets], done
+// ones prefixed with "✓", a fix with "!".
+function show(layout: keyof typeof LAYOUTS, target: string, out: string, pendingI = false): string {
+  const p = progress(layout, target, { out, pendingI });
+  return hintSteps(LAYOUTS[layout], p.seq, p.next, "AltGr")
+    .map((s) => {
+      const t = `${s.ch}/${s.label}`;
+      return s.cls === "now" ? `[${t}]` : s.cls === "done" ? "✓" + t : s.cls === "fix" ? "!" + t : t;
+    })
+    .join(" ");
+}
+
+describe("hint steps", () => {
+  test("a word's keys, the next one current and the space step last", () => {
+    expect(show("english", "Cat", "C")).toBe("✓C/⇧ c [a/a] t/t /space");
+  });
+
+  // The closing space lights up exactly when the word is complete.
+  test("a complete word lights only the space step", () => {
+    expect(show("english", "Cat", "Cat")).toBe("✓C/⇧ c ✓a/a ✓t/t [/space]");
+  });
+
+  test("off track marks only the first step to fix", () => {
+    expect(show("english", "Cat", "Cx")).toMatch(/^!C\/⇧ c a\/a t\/t \/space$/);
+  });
+
+  // Remington types ि first: the first step is the vowel sign on its carrier.
+  test("Remington's ि step comes first and carries a dotted circle", () => {
+    expect(show("remington", "कि", "")).toBe("[◌ि/f] क/d /space");
+  });
+});
+
+describe("tips", () => {
+  test.each([
+    [null, "", "This letter isn’t on this layout. Skip the word with space."],
+    [" ", "", "Word done. Press space."],
+    ["f", "", "On Remington ि comes first: press f, then the letter it belongs to."],
+    ["Z", "धम", "र् (reph) is typed after the letter it sits on: ⇧ z."],
+    ["k", "क्", "k turns the half letter into a full one."],
+  ])("Remington %s after %s", (t, out, want) => {
+    expect(tipFor(LAYOUTS.remington, t, out, "AltGr")).toBe(want);
+  });
+
+  test("the note line puts off-track and Backspace-off first", () => {
+    const rem = LAYOUTS.remington;
+    const st = { offTrack: true, complete: false, expected: null, out: "x" };
+    expect(hintNote(rem, st, true, "AltGr")).toBe("Not quite. Backspace is off: press space and keep going.");
+    expect(hintNote(rem, st, false, "AltGr")).toBe("Not quite. Press ⌫ backspace to undo, then try again.");
+  });
+});

@@ -3,3 +3,5 @@
 export { ready, engine } from "./module";
 export * from "./store";
 export * from "./content";
+export * from "./keys";
+export * from "./session";

@@ -1,0 +1,79 @@
+import { beforeAll, expect, test } from "vitest";
+
+import {
+  ALL_LAYOUTS,
+  EMPTY,
+  FINGER_NAMES,
+  KEY_ROWS,
+  LAYOUTS,
+  apply,
+  chordLabel,
+  chordOf,
+  encode,
+  fingerOf,
+  fingerSentence,
+  fingersFor,
+  progress,
+  run,
+  textOf,
+  tokenFromEvent,
+  type State,
+} from "./keys";
+import { readyForTests } from "./testing";
+
+beforeAll(async () => {
+  await readyForTests();
+});
+
+// The tables are readable through references taken before the engine loaded.
+test("tables come from the engine", () => {
+  expect(KEY_ROWS.map((r) => r.length)).toEqual([13, 13, 11, 10]);
+  expect(KEY_ROWS[2]![0]).toEqual({ code: "KeyA", base: "a", shifted: "A" });
+  expect(ALL_LAYOUTS.map((id) => LAYOUTS[id].short)).toEqual([
+    "Remington",
+    "InScript",
+    "Mac phonetic",
+    "English",
+  ]);
+  expect(LAYOUTS.macqwerty.numpad).toBe(false);
+  expect(LAYOUTS.remington.map["⌥D"]).toBe("ष्ठ");
+  expect(textOf("inscript", "⌥D")).toBeNull();
+  expect(FINGER_NAMES[9]).toBe("right little finger");
+  expect(fingerOf("KeyJ")).toBe(6);
+  expect(fingerOf("AltRight")).toBeNull();
+});
+
+test("key model", () => {
+  expect(tokenFromEvent({ code: "KeyD", shiftKey: true, altKey: true })).toBe("⌥D");
+  expect(tokenFromEvent({ code: "Space", shiftKey: true, altKey: false })).toBe(" ");
+  expect(tokenFromEvent({ code: "Tab", shiftKey: false, altKey: false })).toBeNull();
+  expect(chordOf("⌥:")).toEqual({ code: "Semicolon", shift: true, alt: true, base: ";" });
+  expect(chordOf("क")).toBeNull();
+  expect(chordLabel("⌥D", "⌥")).toBe("⌥ ⇧ d");
+  expect(chordLabel(null)).toBe("?");
+});
+
+// The typing screen's path: apply per key, progress for the hint, states compared by value.
+test("typing a Remington word key by key", () => {
+  let s: State = EMPTY;
+  const seen: string[] = [];
+  for (const k of ["f", "d", "z"]) {
+    s = LAYOUTS.remington.apply(s, k)!;
+    seen.push(s.out + (s.pendingI ? "(ि)" : ""));
+  }
+  expect(seen).toEqual(["(ि)", "कि", "क्रि"]);
+  expect(apply("remington", EMPTY, "⌥j")).toBeNull();
+  expect(run("inscript", ["Y", "e", "j", "l"]).out).toBe("भारत");
+  expect(encode("remington", "धर्म ॐ")).toEqual(["/", "k", "e", "Z", " ", null]);
+  expect(progress("remington", "कि", run("remington", ["f"]))).toEqual({ seq: ["f", "d"], next: 1 });
+  expect(progress("inscript", "क्षमा", run("inscript", ["k"]))).toEqual({
+    seq: ["d", "<", "c", "e"],
+    next: 0,
+  });
+});
+
+test("fingers", () => {
+  expect(fingersFor("⌥D", false)).toEqual({ main: 2, hold: [9, 5] });
+  expect(fingersFor(null, false)).toEqual({ main: null, hold: [] });
+  expect(fingerSentence("⌥k", true)).toBe("Right middle finger, holding ⌥ with your left thumb");
+});

@@ -1,0 +1,174 @@
+// Typed facade over the engine's keyboard and script engine: key model, layouts, keystroke
+// engine, decomposition and progress, fingers.
+//
+// The constant tables (KEY_ROWS, LAYOUTS, FINGER_NAMES, FINGER_OF, HOME_KEY) are read from the
+// engine once, on first use, so there is one source for them. They may be imported anywhere
+// but read only after ready() has resolved.
+import { engine } from "./module";
+
+export type LayoutId = "remington" | "inscript" | "macqwerty" | "english";
+
+/** The layouts in the order the screens offer them. */
+export const ALL_LAYOUTS: readonly LayoutId[] = ["remington", "inscript", "macqwerty", "english"];
+
+/** One typing key: its physical key code and its US-QWERTY characters. */
+export interface KeyRowKey {
+  code: string;
+  base: string;
+  shifted: string;
+}
+
+/** How to press a key token. `base` is the key's base character, or "space". */
+export interface Chord {
+  code: string;
+  shift: boolean;
+  alt: boolean;
+  base: string;
+}
+
+/** The keystroke engine's state: text so far, and Remington's waiting ि. */
+export interface State {
+  readonly out: string;
+  readonly pendingI: boolean;
+}
+
+export const EMPTY: State = Object.freeze({ out: "", pendingI: false });
+
+/** A key sequence: key tokens in the order pressed, null where a character has no keys. */
+export type KeySeq = (string | null)[];
+
+/** Where a state stands on the way to a target: `next` indexes seq, -1 when off track. */
+export interface Progress {
+  seq: KeySeq;
+  next: number;
+}
+
+export interface FingerAssignment {
+  main: number | null;
+  hold: number[];
+}
+
+export interface Layout {
+  id: LayoutId;
+  name: string;
+  short: string;
+  numpad: boolean;
+  blurb: string;
+  /** Key token -> the text it types on this layout (NFC). Tokens that type nothing are absent. */
+  map: Readonly<Record<string, string>>;
+  lang: "hi" | "en";
+  kind: "remington" | "direct";
+  apply(state: State, token: string): State | null;
+  encode(text: string): KeySeq;
+}
+
+interface KeysData {
+  KEY_ROWS: KeyRowKey[][];
+  LAYOUTS: Record<LayoutId, Omit<Layout, "apply" | "encode">>;
+  FINGER_NAMES: string[];
+  FINGER_OF: Record<string, number>;
+  HOME_KEY: Record<number, string>;
+}
+
+let data: KeysData | null = null;
+function keysData(): KeysData {
+  if (!data) {
+    const raw = engine().keysData() as KeysData;
+    for (const id of ALL_LAYOUTS) {
+      const rec = raw.LAYOUTS[id] as Layout;
+      rec.apply = (state, token) => apply(id, state, token);
+      rec.encode = (text) => encode(id, text);
+      Object.freeze(rec.map);
+    }
+    data = raw;
+  }
+  return data;
+}
+
+// A table that is filled from the engine on first access, so modules can hold a reference to
+// it before the engine has loaded.
+function lazy<T extends object>(empty: T, read: () => T): T {
+  return new Proxy(empty, {
+    get: (_, p) => Reflect.get(read(), p),
+    has: (_, p) => Reflect.has(read(), p),
+    ownKeys: () => Reflect.ownKeys(read()),
+    getOwnPropertyDescriptor: (_, p) => Reflect.getOwnPropertyDescriptor(read(), p),
+    set: () => false,
+    deleteProperty: () => false,
+  });
+}
+
+/** The 47 typing keys in four rows, top to bottom, each left to right. */
+export const KEY_ROWS: readonly (readonly KeyRowKey[])[] = lazy([], () => keysData().KEY_ROWS);
+/** Each layout's record by id. */
+export const LAYOUTS: Readonly<Record<LayoutId, Layout>> = lazy(
+  {} as Record<LayoutId, Layout>,
+  () => keysData().LAYOUTS as Record<LayoutId, Layout>,
+);
+/** Finger names 0..9, left little finger to right little finger; 4 and 5 are the thumbs. */
+export const FINGER_NAMES: readonly string[] = lazy([], () => keysData().FINGER_NAMES);
+/** Key code -> finger, for the keys a finger presses. */
+export const FINGER_OF: Readonly<Record<string, number>> = lazy({}, () => keysData().FINGER_OF);
+/** Finger -> its home key code (no entry for the thumbs). */
+export const HOME_KEY: Readonly<Record<number, string>> = lazy({}, () => keysData().HOME_KEY);
+
+/** The key token of a key press, or null for keys outside the 47 typing keys and Space. */
+export function tokenFromEvent(e: { code: string; shiftKey: boolean; altKey: boolean }): string | null {
+  return engine().tokenFromEvent(e.code, e.shiftKey, e.altKey) as string | null;
+}
+
+export function chordOf(token: string): Chord | null {
+  return engine().chordOf(token) as Chord | null;
+}
+
+/** "d", "⇧ d", "AltGr d", "space"; "?" for no token. Apple systems pass "⌥". */
+export function chordLabel(token: string | null | undefined, altLabel = "AltGr"): string {
+  return engine().chordLabel(token ?? null, altLabel) as string;
+}
+
+export function isConsonant(ch: string): boolean {
+  return engine().isConsonant(ch) as boolean;
+}
+export function isMatra(ch: string): boolean {
+  return engine().isMatra(ch) as boolean;
+}
+export function isTrailingSign(ch: string): boolean {
+  return engine().isTrailingSign(ch) as boolean;
+}
+
+/** The state after one keystroke, or null when the token types nothing on this layout. */
+export function apply(layout: LayoutId, state: State, token: string): State | null {
+  return engine().keysApply(layout, state.out, state.pendingI, token) as State | null;
+}
+
+/** Folds apply over the tokens; tokens that type nothing are skipped. */
+export function run(layout: LayoutId, tokens: readonly string[], start: State = EMPTY): State {
+  return engine().keysRun(layout, tokens, start.out, start.pendingI) as State;
+}
+
+/** The keys that type `text` on `layout`. */
+export function encode(layout: LayoutId, text: string): KeySeq {
+  return engine().encode(layout, text) as KeySeq;
+}
+
+export function progress(layout: LayoutId, target: string, state: State): Progress {
+  return engine().progress(layout, target, state.out, state.pendingI) as Progress;
+}
+
+/** The text a token types on a layout, or null for an empty cell. */
+export function textOf(layout: LayoutId, token: string): string | null {
+  return LAYOUTS[layout]?.map[token] ?? null;
+}
+
+export function fingerOf(code: string): number | null {
+  return FINGER_OF[code] ?? null;
+}
+
+/** `token` is a key token or "Backspace"; `apple` when the platform's alt label is "⌥". */
+export function fingersFor(token: string | null | undefined, apple: boolean): FingerAssignment {
+  return engine().fingersFor(token ?? null, apple) as FingerAssignment;
+}
+
+export function fingerSentence(token: string | null | undefined, apple: boolean): string {
+  return engine().fingerSentence(token ?? null, apple) as string;
+}

@@ -4,4 +4,3 @@ export { ready, engine } from "./module";
 export * from "./store";
 export * from "./content";
 export * from "./keys";
-export * from "./session";

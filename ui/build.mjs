@@ -123,6 +123,25 @@ function copyPictures() {
   return { urls, icons };
 }
 
+// The web manifest, for the site build; the desktop program does not read it.
+function webManifest(icons) {
+  const list = [];
+  if (icons.includes("icon.png")) list.push({ src: "/icon.png", sizes: "192x192", type: "image/png" });
+  if (icons.includes("apple-icon.png")) list.push({ src: "/apple-icon.png", sizes: "180x180", type: "image/png" });
+  return {
+    name: "Vornelo · Hindi & English typing practice",
+    short_name: "Vornelo",
+    description:
+      "Hindi and English typing practice for Rajasthan exams: Remington, InScript, Mac phonetic and English QWERTY.",
+    start_url: "/practice",
+    display: "standalone",
+    background_color: "#f7f2ec",
+    theme_color: "#f7f2ec",
+    lang: "en-IN",
+    icons: list,
+  };
+}
+
 function escapeHtml(s) {
   return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 }
@@ -180,6 +199,7 @@ function documentFor(page, { cssFile, jsFile, icons, urls, jsonLd }) {
     '<meta property="og:locale" content="en_IN">',
     '<meta property="og:image:alt" content="Vornelo: Hindi and English typing practice for Rajasthan exams">',
     iconLinks(icons, urls),
+    '<link rel="manifest" href="/manifest.webmanifest">',
     `<link rel="stylesheet" href="/${cssFile}">`,
     `<script defer src="/${jsFile}"></script>`,
   ];
@@ -249,6 +269,8 @@ async function main() {
   const cssText = css.outputFiles[0].contents;
   const cssFile = "assets/app.css";
   writeFileSync(join(DIST, cssFile), cssText);
+
+  writeFileSync(join(DIST, "manifest.webmanifest"), JSON.stringify(webManifest(icons), null, 2) + "\n");
 
   mkdirSync(join(DIST, "engine"), { recursive: true });
   cpSync(WASM, join(DIST, "engine", "vornelo-engine.wasm"));

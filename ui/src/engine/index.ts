@@ -4,3 +4,4 @@ export { ready, engine } from "./module";
 export * from "./store";
 export * from "./content";
 export * from "./keys";
+export * from "./session";

@@ -5,7 +5,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 
 import { BRAND } from "./brand";
-import { EXAM_CHOICES, LAYOUT_CHOICES } from "./choices";
+import { useChoices } from "./choices";
 import { markOnboarded, readSetting, settingsReadable, useProfile } from "./deps";
 
 export const ONBOARDED_KEY = "vn:onboarded";
@@ -13,6 +13,7 @@ const GENERAL = "general";
 
 export function Onboarding() {
   const { profile, update } = useProfile();
+  const { exams, layouts } = useChoices();
   const dialog = useRef<HTMLDialogElement>(null);
   const [open, setOpen] = useState(false);
   const [step, setStep] = useState<1 | 2>(1);
@@ -56,11 +57,11 @@ export function Onboarding() {
 
   const chooseExam = (slug: string) => {
     setExam(slug);
-    const record = EXAM_CHOICES.find((x) => x.slug === slug);
+    const record = exams.find((x) => x.slug === slug);
     if (record) setLayout(record.layout);
   };
 
-  const chosen = LAYOUT_CHOICES.find((l) => l.id === layout) ?? LAYOUT_CHOICES[0];
+  const chosen = layouts.find((l) => l.id === layout);
 
   return (
     <dialog
@@ -94,7 +95,7 @@ export function Onboarding() {
             <label class="field">
               <span class="field-label">Exam</span>
               <select value={exam} onChange={(e) => chooseExam((e.target as HTMLSelectElement).value)}>
-                {EXAM_CHOICES.map((x) => (
+                {exams.map((x) => (
                   <option key={x.slug} value={x.slug}>
                     {x.short}
                   </option>
@@ -107,13 +108,13 @@ export function Onboarding() {
                 Keyboard layout
               </span>
               <div class="segmented" role="group" aria-labelledby="onboarding-layout-label">
-                {LAYOUT_CHOICES.map((l) => (
+                {layouts.map((l) => (
                   <button type="button" key={l.id} aria-pressed={l.id === layout} onClick={() => setLayout(l.id)}>
                     {l.short}
                   </button>
                 ))}
               </div>
-              <p class="layout-blurb">{chosen.blurb}</p>
+              <p class="layout-blurb">{chosen?.blurb}</p>
             </div>
             <div class="actions">
               <button type="submit" class="button primary">

@@ -530,7 +530,19 @@ std::vector<std::string> strings(const val& list) {
   return out;
 }
 
+// A list of strings for the page. A bank or a pool holds a thousand words; crossing into
+// JavaScript once with the words joined and splitting them there is many times cheaper than
+// a crossing per word. Lists whose items hold the separator go item by item.
 val array(const std::vector<std::string>& list) {
+  const bool joinable = list.size() > 8 && std::none_of(list.begin(), list.end(), [](auto& s) {
+    return s.find('\n') != std::string::npos;
+  });
+  if (joinable) {
+    std::string joined;
+    for (const auto& s : list) (joined += s) += '\n';
+    joined.pop_back();
+    return val(joined).call<val>("split", val("\n"));
+  }
   val out = val::array();
   for (size_t i = 0; i < list.size(); ++i) out.set(i, list[i]);
   return out;

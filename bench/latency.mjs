@@ -53,7 +53,7 @@ const f = (v) => (Number.isFinite(v) ? v.toFixed(2) : "–");
 /** The keys of the shown words from the current one on, each word followed by a space. */
 async function nextKeys(page, view) {
   return page.evaluate((v) => {
-    const sel = v === "flow" ? ".flow-words .w" : ".split-top .pw";
+    const sel = v === "flow" ? ".flow-words .w" : ".split-top .split-body .pw";
     const ws = Array.from(document.querySelectorAll(sel));
     const cur = ws.findIndex((w) => w.classList.contains("is-cur"));
     const text = (w) => (v === "flow" ? Array.from(w.querySelectorAll(".g"), (g) => g.textContent).join("") : w.textContent);

@@ -135,8 +135,8 @@ describe("marks and keys", () => {
     assert.match(await page.locator(".hint-panel").textContent(), /Hints show when you pause/);
     await page.waitForSelector(".hint-steps");
     await typeTokens(page, ["o", "n", " "]);
-    assert.equal(await page.locator(".split-top .pw").first().getAttribute("class"), "pw is-missed");
-    const wavy = page.locator(".split-bottom .aw.is-wavy").first();
+    assert.equal(await page.locator(".split-top .split-body .pw").first().getAttribute("class"), "pw is-missed");
+    const wavy = page.locator(".split-bottom .split-body .aw.is-wavy").first();
     assert.equal(await wavy.getAttribute("title"), "should be: one");
     assert.equal(await wavy.locator(".missing").count(), 1);
     assert.match(await meta(page), /1 wrong word/);
@@ -149,10 +149,10 @@ describe("marks and keys", () => {
     const page = await lab.open({
       config: { kind: "exam", source: "passage", mode: "time", limit: 600, preset: "rssb-ldc-english-typing-test", layout: "english" },
     });
-    const first = await page.locator(".split-top .pw").first().textContent();
+    const first = await page.locator(".split-top .split-body .pw").first().textContent();
     await typeWord(page, "english", first);
     await typeTokens(page, ["q", "q", " "]);
-    assert.equal(await page.locator(".split-top .is-missed, .split-bottom .is-wavy").count(), 0);
+    assert.equal(await page.locator(".split-body .is-missed, .split-body .is-wavy").count(), 0);
     const m = await meta(page);
     assert.match(m, /2 words typed/);
     assert.match(m, /0\.05 \/ 25 marks/);
@@ -185,12 +185,14 @@ describe("display preferences", () => {
 
 describe("result view", () => {
   test("Enter does nothing in the first 600 ms, then starts the next test", async () => {
-    const page = await lab.open({ ...practice("english", { limit: 1 }), options: { words: ["go"] } });
+    const page = await lab.open({ ...practice("english", { limit: 1 }), options: { words: ["go"] } }, { clock: true });
     await typeTokens(page, ["g", "o"]);
     await waitResult(page);
+    // The page's time stands still, so the Enter below surely comes within the 600 ms.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1);
     await page.keyboard.press("Enter");
     assert.equal(await page.locator(".result-view").count(), 1);
-    await page.waitForTimeout(700);
+    await page.clock.fastForward(700);
     await page.keyboard.press("Enter");
     await page.waitForSelector(".sheet:not(.is-loading)");
     assert.equal(await page.locator(".result-view").count(), 0);

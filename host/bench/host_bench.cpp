@@ -96,6 +96,7 @@ double timeOneStart(const std::filesystem::path& self) {
   if (mkdtemp(dir.data()) == nullptr) return -1;
   int fds[2];
   if (pipe(fds) != 0) return -1;
+  std::filesystem::create_directories(dir + "/cache");  // else Mesa complains it has no cache
   double start = epochMs();
   pid_t pid = fork();
   if (pid == 0) {

@@ -307,6 +307,7 @@ int main(int argc, char** argv) {
   std::ofstream(std::string(dir) + "/config/user-dirs.dirs")
       << "XDG_DOWNLOAD_DIR=\"" << dir << "/downloads\"\n";
   std::filesystem::create_directories(std::string(dir) + "/downloads");
+  std::filesystem::create_directories(std::string(dir) + "/cache");
   testing::InitGoogleTest(&argc, argv);
   int result = RUN_ALL_TESTS();
   std::error_code ec;

@@ -228,7 +228,7 @@ describe("navigation", () => {
 
 describe("desktop guard", () => {
   test("reload keys do not reload, still reach the page, and no context menu opens", async () => {
-    const { page, context } = await open("/practice", { storage: onboarded });
+    const { page, context } = await open("/privacy", { storage: onboarded });
     await page.evaluate(() => {
       window.__alive = true;
       window.__keys = [];
@@ -270,7 +270,7 @@ describe("motion and markers", () => {
   });
 
   test("typing fades the header and focus mode hides header and footer", async () => {
-    const { page, context } = await open("/practice", { storage: onboarded });
+    const { page, context } = await open("/privacy", { storage: onboarded });
     const look = () =>
       page.evaluate(() => ({
         header: getComputedStyle(document.querySelector(".site-header")).opacity,

@@ -3,6 +3,8 @@
 import type { FunctionComponent } from "preact";
 
 import type { ScreenKey } from "../pages";
+import { PracticeClient } from "../screens/practice/PracticeClient";
+import { PracticeClient } from "../screens/practice/PracticeClient";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
 
@@ -20,7 +22,7 @@ function Placeholder() {
 export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   home: Placeholder,
   today: Placeholder,
-  practice: Placeholder,
+  practice: PracticeClient,
   exam: Placeholder,
   exams: Placeholder,
   examInfo: Placeholder,

@@ -18,7 +18,7 @@ after(async () => {
 const onboarded = { "vn:onboarded": "1" };
 
 /** A fresh browser profile (empty storage, or `storage` seeded once) on the Practice screen. */
-async function open(path = "/practice", { storage = {} } = {}) {
+async function open(path = "/practice", { storage = {}, screen = true } = {}) {
   const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
   const errors = [];
   await context.addInitScript((items) => {
@@ -30,7 +30,7 @@ async function open(path = "/practice", { storage = {} } = {}) {
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
   await page.goto(app.url(path));
-  await ready(page);
+  if (screen) await ready(page);
   return { page, context, errors };
 }
 
@@ -96,7 +96,7 @@ const result = (ts, secs) => ({
 // The first thing a new user sees: six keys open, the sixth (न) to work on, and the way to the
 // posture guide. The navigation's "Practice" leads here.
 test("a first visit on a new profile opens the key path with six keys and the focus card", async () => {
-  const { page, context, errors } = await open("/");
+  const { page, context, errors } = await open("/", { screen: false });
   await page.locator(".main-nav a", { hasText: "Practice" }).click();
   await ready(page);
   assert.equal(await page.title(), "Hindi & English typing practice: lessons, words and sentences · Vornelo");
@@ -216,12 +216,17 @@ test("the split view hides the keyboard even with the keyboard wheel on", async 
 const REMINGTON = { "ा": "KeyK", "े": "KeyS", "र": "KeyJ", "क": "KeyD", "ी": "KeyH", "न": "KeyU", "ो": ["KeyK", "KeyS"] };
 
 // The whole loop of the key path: every open key already at target, one test typed, the
-// seventh key (त) opens and the result view says so.
+// seventh key (त) opens, the result view says so and the strip counts it.
 test("a key-path test with every open key at target opens the next key and names it", async () => {
   const { page, context, errors } = await open("/practice", {
-    storage: { "vn:practice": JSON.stringify({ source: "path", lesson: 0, step: 0, mode: "words", limit: 10 }) },
+    storage: {
+      "vn:practice": JSON.stringify({ source: "path", lesson: 0, step: 0, mode: "words", limit: 10 }),
+      // At 15 wpm (800 ms a key) over a recorded 100 ms, even keys pressed just under the
+      // 2-second timing limit by a busy machine keep every open key at target.
+      "vn:target": JSON.stringify({ hi: 15 }),
+    },
   });
-  const fast = (token) => ({ layout: "remington", token, hit: 60, miss: 0, n: 40, ema: 400, last: 400, best: 380, acc: 1 });
+  const fast = (token) => ({ layout: "remington", token, hit: 60, miss: 0, n: 40, ema: 100, last: 100, best: 90, acc: 1 });
   await seed(page, { keystats: ["k", "s", "j", "d", "h", "u"].map(fast) });
   assert.match(await page.getByRole("tabpanel", { name: "key path options" }).textContent(), /Keys 6\/72/);
 
@@ -241,7 +246,7 @@ test("a key-path test with every open key at target opens the next key and names
   await note.waitFor();
   const text = await note.textContent();
   assert.match(text, /^New key: त /);
-  assert.match(text, /Every open key reached 20 wpm with 95% accuracy, so the next one is in\. The next lessons lean on it\.$/);
+  assert.match(text, /Every open key reached 15 wpm with 95% accuracy, so the next one is in\. The next lessons lean on it\.$/);
   await page.waitForFunction(() => /Keys 7\/72/.test(document.querySelector(".pr-progress-head")?.textContent ?? ""));
   assert.deepEqual(errors, []);
   await context.close();

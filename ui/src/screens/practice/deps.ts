@@ -5,6 +5,8 @@ import * as keys from "../../engine/keys";
 import type { KeyStats, Profile } from "../../store";
 import type { KeyStateLike } from "./logic";
 
+export { msToWpm } from "../../engine/session";
+
 export { TypingTest } from "../../components/TypingTest";
 export type { TestReport } from "../../components/TypingTest";
 export { useFocusMode } from "../../components/focus";
@@ -39,11 +41,12 @@ export interface LayoutInfo {
 
 /** The layouts in their fixed order. */
 export function allLayouts(): LayoutInfo[] {
-  return keys.ALL_LAYOUTS.map((id: string) => layoutInfo(id));
+  return keys.ALL_LAYOUTS.map((id) => layoutInfo(id));
 }
 
+/** The layout's record; an id no layout has (a damaged profile) reads as Remington. */
 export function layoutInfo(id: string): LayoutInfo {
-  const l = (keys.LAYOUTS as Record<string, LayoutInfo>)[id] ?? keys.LAYOUTS.remington;
+  const l = keys.LAYOUTS[id as keys.LayoutId] ?? keys.LAYOUTS.remington;
   return { id: l.id, name: l.name, short: l.short, lang: l.lang };
 }
 
@@ -56,7 +59,7 @@ export function fingerName(token: string): string {
   const chord = keys.chordOf(token);
   if (!chord) return "";
   const finger = keys.fingerOf(chord.code);
-  return finger === undefined || finger === null ? "" : (keys.FINGER_NAMES[finger] ?? "");
+  return finger === null ? "" : (keys.FINGER_NAMES[finger] ?? "");
 }
 
 export interface LessonInfo {

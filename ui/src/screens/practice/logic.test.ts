@@ -1,4 +1,6 @@
-import { describe, expect, test } from "vitest";
+import { beforeAll, describe, expect, test } from "vitest";
+
+import { readyForTests } from "../../engine/testing";
 
 import {
   changeOptions,
@@ -20,6 +22,10 @@ import {
   type KeyStateLike,
   type Options,
 } from "./logic";
+
+beforeAll(async () => {
+  await readyForTests();
+});
 
 const OPTIONS: Options = { source: "path", lesson: 0, step: 0, mode: "words", limit: 25 };
 

@@ -2,7 +2,9 @@
 // data: which tab is in effect, how an option change lands in the stored object, what the
 // typing test is handed, how keys are coloured and what the notes say.
 //
-// Nothing here touches the stores or the engine; the screen passes in what they answered.
+// Nothing here touches the stores; the screen passes in what they answered. Key speeds are the
+// engine's own measure.
+import { msToWpm } from "./deps";
 
 export type Source = "path" | "lesson" | "words" | "sentences" | "weak" | "matra" | "special";
 
@@ -227,10 +229,6 @@ export function signDisplay(out: string): string {
   if (c === undefined) return out;
   const sign = (c >= 0x093e && c <= 0x094c) || out === "\u094D" || ["\u0902", "\u0901", "\u0903", "\u093C"].includes(out);
   return sign ? "\u25CC" + out : out;
-}
-
-export function msToWpm(ms: number): number {
-  return Math.round(60000 / (5 * ms));
 }
 
 function hasEma(s: KeyStateLike["stat"]): s is { ema: number; acc?: number | null; last?: number | null; best?: number | null } {

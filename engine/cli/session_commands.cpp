@@ -235,8 +235,8 @@ int sessionReplay(const Args& args) {
     s.setWordSupply(listSupply(std::move(words)));
   } else {
     const auto seed = numberOf(cfg, "seed");
-    auto rng = std::make_shared<content::SeededRandom>(
-        seed ? static_cast<uint64_t>(*seed) : std::random_device{}());
+    auto rng = std::make_shared<content::SeededRandom>(seed ? static_cast<uint64_t>(*seed)
+                                                            : std::random_device{}());
     s.setWordSupply(builderSupply(config, rng));
   }
 

@@ -24,8 +24,7 @@ constexpr Fact RSSB_ENGLISH_FACTS[] = {
     {"English passage", "about 500 words"},
     {"Font & layout", "Calibri (Courier New also reported), standard QWERTY"},
     {"Marks per correct English word", "0.05, so 500 correct words (50 wpm) = full 25"},
-    {"Counts as an error",
-     "Wrong, missing or doubled words, and wrong capital or small letters"},
+    {"Counts as an error", "Wrong, missing or doubled words, and wrong capital or small letters"},
     {"Backspace", "Only inside the current word; Space or Enter locks it"},
     {"Minimum to qualify", "9 of 25 (180 correct English words)"},
 };
@@ -43,7 +42,8 @@ constexpr Fact HIGH_COURT_FACTS[] = {
 // often than the rules, so they live here as data and nothing else depends on them.
 constexpr Source RSSB_HINDI_SOURCES[] = {
     {"IndiaTyping: RSSB Junior Assistant & LDC Grade II typing test",
-     "https://indiatyping.com/index.php/typing-jobs/rssb-junior-assistant-ldc-ii-grade-typing-test"},
+     "https://indiatyping.com/index.php/typing-jobs/"
+     "rssb-junior-assistant-ldc-ii-grade-typing-test"},
     {"Divya Typing: RSMSSB LDC & Junior Assistant typing test guide",
      "https://divyatyping.com/?p=5983"},
     {"Rajasthan Typing Master: Rajasthan government exam typing tests",
@@ -98,16 +98,15 @@ constexpr std::string_view RSSB_ENGLISH_ADVICE[] = {
 
 const std::array<Exam, 3> ALL = {{
     {"rssb-ldc-typing-test", "RSSB LDC / Junior Assistant typing test",
-     "आरएसएसबी एलडीसी हिंदी टाइपिंग टेस्ट", "RSSB Hindi", "Hindi", 10, LayoutId::remington,
-     0.0625, 25, 9, RSSB_HINDI_FACTS, RSSB_HINDI_SOURCES, RSSB_HINDI_ADVICE},
+     "आरएसएसबी एलडीसी हिंदी टाइपिंग टेस्ट", "RSSB Hindi", "Hindi", 10, LayoutId::remington, 0.0625, 25,
+     9, RSSB_HINDI_FACTS, RSSB_HINDI_SOURCES, RSSB_HINDI_ADVICE},
     {"rssb-ldc-english-typing-test", "RSSB LDC / Junior Assistant English typing test",
-     "आरएसएसबी एलडीसी इंग्लिश टाइपिंग टेस्ट", "RSSB English", "English", 10,
-     LayoutId::english, 0.05, 25, 9, RSSB_ENGLISH_FACTS, RSSB_ENGLISH_SOURCES,
-     RSSB_ENGLISH_ADVICE},
+     "आरएसएसबी एलडीसी इंग्लिश टाइपिंग टेस्ट", "RSSB English", "English", 10, LayoutId::english, 0.05, 25,
+     9, RSSB_ENGLISH_FACTS, RSSB_ENGLISH_SOURCES, RSSB_ENGLISH_ADVICE},
     {"rajasthan-high-court-ldc-typing-test", "Rajasthan High Court LDC / JJA typing test",
-     "राजस्थान हाईकोर्ट एलडीसी टाइपिंग टेस्ट", "High Court Hindi", "Hindi", 5,
-     LayoutId::remington, std::nullopt, std::nullopt, std::nullopt, HIGH_COURT_FACTS,
-     HIGH_COURT_SOURCES, HIGH_COURT_ADVICE},
+     "राजस्थान हाईकोर्ट एलडीसी टाइपिंग टेस्ट", "High Court Hindi", "Hindi", 5, LayoutId::remington,
+     std::nullopt, std::nullopt, std::nullopt, HIGH_COURT_FACTS, HIGH_COURT_SOURCES,
+     HIGH_COURT_ADVICE},
 }};
 
 }  // namespace

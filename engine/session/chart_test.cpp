@@ -9,8 +9,8 @@ TEST(Chart, ScaleTop) {
   struct {
     double largest;
     double top;
-  } cases[] = {{0, 10}, {9, 10}, {45, 50}, {46, 60}, {100, 120}, {181, 200}, {190, 250},
-               {400, 450}};
+  } cases[] = {{0, 10},    {9, 10},    {45, 50},   {46, 60},
+               {100, 120}, {181, 200}, {190, 250}, {400, 450}};
   for (const auto& c : cases) {
     const std::vector<std::vector<double>> series = {{0, c.largest / 2}, {c.largest}};
     EXPECT_EQ(scaleTop(series), c.top) << c.largest;

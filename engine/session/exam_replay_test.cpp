@@ -66,11 +66,11 @@ TEST(ExamReplay, TenMinuteEnglishExam) {
   EXPECT_EQ(r.wrongWords[1].got, "forn");
 
   EXPECT_EQ(r.m.secs, 600);
-  EXPECT_EQ(r.m.netWpm, 46);       // 462 / 10 = 46.2
-  EXPECT_EQ(r.m.grossWpm, 60);     // 3000 / 5 / 10
-  EXPECT_EQ(r.m.accuracy, 86.5);   // 2596 / 3000 = 86.53 %
-  EXPECT_EQ(r.m.kdph, 18000);      // 3000 keys in a tenth of an hour
-  EXPECT_EQ(r.m.consistency, 100); // five keys in every second
+  EXPECT_EQ(r.m.netWpm, 46);        // 462 / 10 = 46.2
+  EXPECT_EQ(r.m.grossWpm, 60);      // 3000 / 5 / 10
+  EXPECT_EQ(r.m.accuracy, 86.5);    // 2596 / 3000 = 86.53 %
+  EXPECT_EQ(r.m.kdph, 18000);       // 3000 keys in a tenth of an hour
+  EXPECT_EQ(r.m.consistency, 100);  // five keys in every second
   ASSERT_TRUE(r.marks.has_value());
   EXPECT_DOUBLE_EQ(*r.marks, 23.1);  // 462 x 0.05
   EXPECT_EQ(r.testLabel, "exam \u00b7 RSSB English \u00b7 10 min");
@@ -80,9 +80,9 @@ TEST(ExamReplay, TenMinuteEnglishExam) {
   ASSERT_EQ(r.samples.size(), 600u);
   ASSERT_EQ(r.errSec.size(), 600u);
   EXPECT_EQ(std::accumulate(r.errSec.begin(), r.errSec.end(), 0), 346);
-  EXPECT_DOUBLE_EQ(r.samples[0].net, 60);   // "time" locked in the first second
+  EXPECT_DOUBLE_EQ(r.samples[0].net, 60);  // "time" locked in the first second
   EXPECT_DOUBLE_EQ(r.samples[0].raw, 60);
-  EXPECT_DOUBLE_EQ(r.samples[9].net, 42);   // 7 right words of 9 locked after 10 s
+  EXPECT_DOUBLE_EQ(r.samples[9].net, 42);  // 7 right words of 9 locked after 10 s
   EXPECT_DOUBLE_EQ(r.samples[9].raw, 60);
 
   // Misses: "fiel" charges the expected l and then the pressed l; the slip in "team" and the

@@ -17,8 +17,7 @@ int64_t roundHalfUp(double x) { return static_cast<int64_t>(std::floor(x + 0.5))
 
 int msToWpm(double ms) { return static_cast<int>(roundHalfUp(60000.0 / (5.0 * ms))); }
 
-void addLetterCounts(LetterCounts& counts, std::u32string_view typed,
-                     std::u32string_view target) {
+void addLetterCounts(LetterCounts& counts, std::u32string_view typed, std::u32string_view target) {
   const size_t n = std::max(typed.size(), target.size());
   for (size_t i = 0; i < n; ++i) {
     if (i >= typed.size()) {
@@ -50,8 +49,8 @@ std::vector<SlowKey> slowKeys(const Tally& tally, const keys::Layout& layout) {
   std::vector<SlowKey> out;
   for (const auto& e : tally) {
     if (e.timed < 2 || e.token == " ") continue;
-    out.push_back({e.token, outputOf(layout, e.token),
-                   static_cast<int>(roundHalfUp(e.ms / e.timed))});
+    out.push_back(
+        {e.token, outputOf(layout, e.token), static_cast<int>(roundHalfUp(e.ms / e.timed))});
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const SlowKey& a, const SlowKey& b) { return a.ms > b.ms; });
@@ -62,8 +61,8 @@ std::vector<SlowKey> slowKeys(const Tally& tally, const keys::Layout& layout) {
 double accuracy(int64_t correct, int64_t keystrokes) {
   if (keystrokes <= 0) return 0;
   // One division of exact integers, so a true x.x5 is not nudged across the rounding edge.
-  return static_cast<double>(roundHalfUp(1000.0 * static_cast<double>(correct) /
-                                         static_cast<double>(keystrokes))) /
+  return static_cast<double>(
+             roundHalfUp(1000.0 * static_cast<double>(correct) / static_cast<double>(keystrokes))) /
          10.0;
 }
 

@@ -87,9 +87,9 @@ TEST(Measures, KeySpeed) {
 TEST(Measures, WeakAndSlowKeys) {
   const keys::Layout& rem = keys::layout(keys::LayoutId::remington);
   Tally t = {
-      {"d", 10, 3, 1000, 4},  {"k", 5, 5, 900, 2},  {" ", 9, 1, 9000, 9}, {"a", 1, 3, 0, 0},
-      {"e", 1, 1, 700, 1},    {"x", 0, 2, 0, 0},    {"z", 1, 1, 0, 0},    {"q", 1, 1, 0, 0},
-      {"j", 2, 0, 1200, 2},   {"r", 2, 0, 400, 2},  {"s", 2, 0, 500, 2},  {"u", 2, 0, 601, 2},
+      {"d", 10, 3, 1000, 4}, {"k", 5, 5, 900, 2}, {" ", 9, 1, 9000, 9}, {"a", 1, 3, 0, 0},
+      {"e", 1, 1, 700, 1},   {"x", 0, 2, 0, 0},   {"z", 1, 1, 0, 0},    {"q", 1, 1, 0, 0},
+      {"j", 2, 0, 1200, 2},  {"r", 2, 0, 400, 2}, {"s", 2, 0, 500, 2},  {"u", 2, 0, 601, 2},
   };
   const auto weak = weakKeys(t, rem);
   ASSERT_EQ(weak.size(), 6u);  // eight keys were missed; the six worst are listed
@@ -107,7 +107,7 @@ TEST(Measures, WeakAndSlowKeys) {
   EXPECT_EQ(slow[0].ms, 600);
   EXPECT_EQ(slow[1].token, "k");
   EXPECT_EQ(slow[2].token, "u");
-  EXPECT_EQ(slow[2].ms, 301);  // 300.5 rounds up
+  EXPECT_EQ(slow[2].ms, 301);     // 300.5 rounds up
   EXPECT_EQ(slow[3].token, "d");  // ties keep the order the keys were first charged
   EXPECT_EQ(slow[4].token, "s");
 }

@@ -14,9 +14,8 @@ const Report& replay(Session& session, const Config& config,
       case StreamEvent::Type::keydown: {
         session.keyDown(e.key, e.t);
         const auto& fx = session.effects();
-        const bool restart = std::any_of(fx.begin(), fx.end(), [](const Effect& f) {
-          return f.kind == Effect::Kind::restart;
-        });
+        const bool restart = std::any_of(
+            fx.begin(), fx.end(), [](const Effect& f) { return f.kind == Effect::Kind::restart; });
         if (restart) session.start(config);
         break;
       }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/content/lessons.h"
 #include "engine/keys/key_model.h"
 #include "engine/text/text.h"
 
@@ -12,17 +13,6 @@ namespace vornelo::session {
 namespace {
 
 constexpr std::string_view DOT = " \u00b7 ";
-
-// The Hindi names of the five vowel-sign drill sets, which the label of a "matra" test
-// carries. The drills themselves live with the training content.
-constexpr std::array<std::string_view, 5> MATRA_SET_NAMES = {
-    "\u092c\u093e\u0930\u0939\u0916\u0921\u093c\u0940",              // बारहखड़ी
-    "\u093f \u0915\u0940 \u092e\u093e\u0924\u094d\u0930\u093e",      // ि की मात्रा
-    "\u0906\u0927\u0947 \u0905\u0915\u094d\u0937\u0930",              // आधे अक्षर
-    "\u0930\u0947\u092b\u093c",                                        // रेफ़
-    "\u092c\u093f\u0902\u0926\u0940, \u091a\u0902\u0926\u094d\u0930"
-    "\u092c\u093f\u0902\u0926\u0941",                                  // बिंदी, चंद्रबिंदु
-};
 
 constexpr int START_WORDS_TIMED = 150;
 constexpr int TOP_UP_WORDS = 80;
@@ -65,9 +55,9 @@ std::string testLabel(const Config& config) {
     out += ' ';
     out += std::to_string(step + 1);
   } else if (config.source == "matra" && step >= 0 &&
-             step < static_cast<int>(MATRA_SET_NAMES.size())) {
-    out += " ";
-    out += MATRA_SET_NAMES[step];
+             step < static_cast<int>(content::MATRA_SETS().size())) {
+    out += ' ';
+    out += content::MATRA_SETS()[step].hindi;
   }
   return out;
 }
@@ -272,8 +262,8 @@ bool Session::keyDown(const KeyEvent& ev, double now) {
     if (!config_.compact) emit(Effect::Kind::scroll);
   }
   markActivity();
-  const double interval = lastKeyAt_ ? std::max(0.0, now - *lastKeyAt_)
-                                     : std::numeric_limits<double>::infinity();
+  const double interval =
+      lastKeyAt_ ? std::max(0.0, now - *lastKeyAt_) : std::numeric_limits<double>::infinity();
   lastKeyAt_ = now;
 
   if (*token == " ") {
@@ -337,8 +327,7 @@ std::optional<std::string> Session::expected() const {
   return prog_.seq[prog_.next];
 }
 
-void Session::typeToken(const std::string& token, const KeyEvent& ev, double interval,
-                        double now) {
+void Session::typeToken(const std::string& token, const KeyEvent& ev, double interval, double now) {
   const std::optional<std::string> want = expected();
   auto next = keys::apply(config_.layout, cur_, token);
   if (!next) {
@@ -455,8 +444,7 @@ void Session::tick(double now) {
   if (!has_ || !started_ || done_) return;
   const double t = elapsedAt(now);
   const double minutes = std::max(t, 1.0) / 60.0;
-  samples_.push_back(
-      {correctLocked_ / minutes, static_cast<double>(keystrokes_) / 5.0 / minutes});
+  samples_.push_back({correctLocked_ / minutes, static_cast<double>(keystrokes_) / 5.0 / minutes});
   if (config_.timed() && t >= config_.limit - END_EARLY_S) {
     // No new second is opened: it would cover no time and read as a second without keys.
     finish(now);
@@ -484,8 +472,7 @@ Live Session::live(double now) const {
   l.marks = marks(exam, correctLocked_);
   if (exam && exam->marksPerWord && exam->qualifying) {
     // 9 / 0.05 is 180 on paper but not quite in binary; the guard keeps ceil from adding one.
-    const int need =
-        static_cast<int>(std::ceil(*exam->qualifying / *exam->marksPerWord - 1e-9));
+    const int need = static_cast<int>(std::ceil(*exam->qualifying / *exam->marksPerWord - 1e-9));
     l.toQualify = std::max(0, need - correctLocked_);
   }
   return l;

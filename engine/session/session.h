@@ -106,7 +106,7 @@ struct Sample {
 // What a finished test yields. pb, prevBest and opened need stored results and are added by
 // the page (see isPersonalBest).
 struct Report {
-  Measures m;  // secs, netWpm, grossWpm, accuracy, kdph, consistency
+  Measures m;           // secs, netWpm, grossWpm, accuracy, kdph, consistency
   double duration = 0;  // seconds, unrounded
   int words = 0;
   int correctWords = 0;
@@ -126,15 +126,15 @@ struct Report {
 
 // The figures the meta bar shows while the test runs.
 struct Live {
-  double elapsed = 0;                // seconds since the first key
-  std::optional<int> wpm;            // after 3 s
-  std::optional<int> accuracy;       // whole percent, after the first keystroke
-  std::optional<int> secondsLeft;    // timed tests
-  int index = 0;                     // word tests: "{index}/{limit} words"
+  double elapsed = 0;              // seconds since the first key
+  std::optional<int> wpm;          // after 3 s
+  std::optional<int> accuracy;     // whole percent, after the first keystroke
+  std::optional<int> secondsLeft;  // timed tests
+  int index = 0;                   // word tests: "{index}/{limit} words"
   int correctLocked = 0;
   int wrongLocked = 0;
-  std::optional<double> marks;       // exams with a marks rule
-  std::optional<int> toQualify;      // correct words still needed; 0 once reached
+  std::optional<double> marks;   // exams with a marks rule
+  std::optional<int> toQualify;  // correct words still needed; 0 once reached
 };
 
 // The separate terms of keystrokes, for checking the counting.
@@ -225,8 +225,7 @@ class Session {
   void backspace(const KeyEvent& event);
   std::optional<std::string> expected() const;
   void lockWord(double now);
-  void typeToken(const std::string& token, const KeyEvent& event, double interval,
-                 double now);
+  void typeToken(const std::string& token, const KeyEvent& event, double interval, double now);
   void refreshProgress();
   void refreshHint();
   void askForWords();

@@ -15,19 +15,28 @@
 namespace vornelo::session {
 namespace {
 
-const std::vector<std::string> POOL = {
-    "the", "Rule", "a", "\u092d\u093e\u0930\u0924", "\u0915\u093f",     // भारत कि
-    "\u0927\u0930\u094d\u092e", "\u0915\u094d\u0937\u092e\u093e",         // धर्म क्षमा
-    "\u0950", "\u0915\u093c", "\u092a\u094d\u0930\u0936\u094d\u0928",    // ॐ क़ प्रश्न
-    "", "two words", "\xff\xfe", "12,34"};
+const std::vector<std::string> POOL = {"the",
+                                       "Rule",
+                                       "a",
+                                       "\u092d\u093e\u0930\u0924",
+                                       "\u0915\u093f",  // भारत कि
+                                       "\u0927\u0930\u094d\u092e",
+                                       "\u0915\u094d\u0937\u092e\u093e",  // धर्म क्षमा
+                                       "\u0950",
+                                       "\u0915\u093c",
+                                       "\u092a\u094d\u0930\u0936\u094d\u0928",  // ॐ क़ प्रश्न
+                                       "",
+                                       "two words",
+                                       "\xff\xfe",
+                                       "12,34"};
 
 std::vector<std::string> codes() {
   std::vector<std::string> out;
   for (const auto& row : keys::KEY_ROWS) {
     for (const auto& k : row) out.emplace_back(k.code);
   }
-  for (const char* c : {"Space", "Space", "Space", "Backspace", "Backspace", "Enter", "Tab",
-                        "F5", "ShiftLeft", "AltRight", "ControlLeft", "", "NumpadEnter"}) {
+  for (const char* c : {"Space", "Space", "Space", "Backspace", "Backspace", "Enter", "Tab", "F5",
+                        "ShiftLeft", "AltRight", "ControlLeft", "", "NumpadEnter"}) {
     out.emplace_back(c);
   }
   return out;
@@ -73,8 +82,12 @@ TEST(SessionFuzz, RandomStreamsKeepTheCounts) {
       now += chance(1) ? 1e6 * (chance(50) ? 1 : -1) : pick(450) - 50;
       const int what = pick(100);
       if (what < 85) {
-        KeyEvent ev{allCodes[pick(allCodes.size())], chance(5) ? "Enter" : "x",
-                    chance(25), chance(15), chance(10), chance(3)};
+        KeyEvent ev{allCodes[pick(allCodes.size())],
+                    chance(5) ? "Enter" : "x",
+                    chance(25),
+                    chance(15),
+                    chance(10),
+                    chance(3)};
         s.keyDown(ev, now);
         for (const Effect& e : s.effects()) {
           if (e.kind == Effect::Kind::restart) s.start(c, words);

@@ -80,8 +80,8 @@ TEST(SessionKeys, CountingRules) {
       {"two spaces between words count once", practice(), WORDS, "the  qu", "the|[qu]", 6, 6, 0},
       {"backspace before the first key does nothing", practice(), WORDS, "\b", "[]", 0, 0, 0},
       {"backspace steps back one key and counts", practice(), WORDS, "thx\be", "[the]", 5, 3, 1},
-      {"ctrl+backspace empties the word, one keystroke", practice(), WORDS, "thx\x7f", "[]", 4,
-       2, 1},
+      {"ctrl+backspace empties the word, one keystroke", practice(), WORDS, "thx\x7f", "[]", 4, 2,
+       1},
       {"backspace reopens a word locked wrong", practice(), WORDS, "thx \b", "[thx]", 5, 2, 2},
       {"a word locked right stays locked", practice(), WORDS, "the \b", "the|[]", 5, 4, 0},
       {"exams never reopen a word", exam(), WORDS, "thx \b", "thx|[]", 5, 2, 2},
@@ -90,10 +90,22 @@ TEST(SessionKeys, CountingRules) {
       {"Enter outside exams does nothing", practice(), WORDS, "the\nqu", "[thequ]", 5, 3, 2},
       {"keys past a finished word are wrong", practice(), WORDS, "thee ", "thee|[]", 5, 3, 2},
       {"a wrong lock is an error", practice(), WORDS, "teh ", "teh|[]", 4, 1, 3},
-      {"word test ends on the last letter, no space", practice("words", 2), {"ab", "cd"},
-       "ab cd", "ab|cd|", 5, 5, 0},
-      {"a word test keeps its first limit words", practice("words", 1), {"ab", "cd"}, "ab",
-       "ab|", 2, 2, 0},
+      {"word test ends on the last letter, no space",
+       practice("words", 2),
+       {"ab", "cd"},
+       "ab cd",
+       "ab|cd|",
+       5,
+       5,
+       0},
+      {"a word test keeps its first limit words",
+       practice("words", 1),
+       {"ab", "cd"},
+       "ab",
+       "ab|",
+       2,
+       2,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +220,7 @@ TEST(SessionClock, SamplesAndBuckets) {
   r.type("the ");  // 4 keys in the first second
   r.s.tick(t0 + 1000);
   r.t = t0 + 1200;
-  r.type("qx");    // one wrong key in the second second
+  r.type("qx");  // one wrong key in the second second
   r.s.tick(t0 + 2000);
   EXPECT_EQ(r.s.perSec(), (std::vector<int>{4, 2, 0}));
   EXPECT_EQ(r.s.errSec(), (std::vector<int>{0, 1, 0}));
@@ -308,8 +320,8 @@ TEST(SessionHints, NextKeyAndHintEpoch) {
 TEST(SessionHints, PauseDelay) {
   struct {
     int hits, misses, ms;
-  } cases[] = {{30, 1, 2500}, {29, 0, 1200}, {30, 2, 1200}, {100, 4, 2500}, {96, 4, 1200},
-               {0, 0, 1200}};
+  } cases[] = {{30, 1, 2500},  {29, 0, 1200}, {30, 2, 1200},
+               {100, 4, 2500}, {96, 4, 1200}, {0, 0, 1200}};
   for (const auto& c : cases) EXPECT_EQ(pauseDelayMs(c.hits, c.misses), c.ms) << c.hits;
 }
 
@@ -335,8 +347,9 @@ TEST(SessionReport, PersonalBestAndLabels) {
   EXPECT_EQ(testLabel(path), "words 25 \u00b7 path 1");
   EXPECT_EQ(testLabel(lesson), "time 60 \u00b7 lesson 3");
   EXPECT_EQ(testLabel(weak), "words 20 \u00b7 weak");
-  EXPECT_EQ(testLabel(matra), "words 20 \u00b7 matra \u093f \u0915\u0940 "
-                              "\u092e\u093e\u0924\u094d\u0930\u093e");
+  EXPECT_EQ(testLabel(matra),
+            "words 20 \u00b7 matra \u093f \u0915\u0940 "
+            "\u092e\u093e\u0924\u094d\u0930\u093e");
 }
 
 TEST(SessionLive, Figures) {

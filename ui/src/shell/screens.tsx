@@ -4,7 +4,6 @@ import type { FunctionComponent } from "preact";
 
 import type { ScreenKey } from "../pages";
 import { PracticeClient } from "../screens/practice/PracticeClient";
-import { PracticeClient } from "../screens/practice/PracticeClient";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
 

@@ -19,7 +19,9 @@ import { CHROMIUM_FLAGS } from "./harness.mjs";
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const UI = path.resolve(HERE, "..");
 const ROOT = path.resolve(UI, "..");
-const WASM = path.resolve(ROOT, "build/wasm/vornelo-engine.wasm");
+// VORNELO_WASM_DIR points at another wasm build tree (a developer's own); default build/wasm.
+const WASM_DIR = process.env.VORNELO_WASM_DIR ?? path.resolve(ROOT, "build/wasm");
+const WASM = path.join(WASM_DIR, "vornelo-engine.wasm");
 export const ORIGIN = "http://127.0.0.1:9";
 
 const nodeBuiltinsAway = {
@@ -27,6 +29,13 @@ const nodeBuiltinsAway = {
   setup(b) {
     b.onResolve({ filter: /^(fs|path|crypto)$/ }, (a) => ({ path: a.path, namespace: "empty" }));
     b.onLoad({ filter: /.*/, namespace: "empty" }, () => ({ contents: "module.exports = {};", loader: "js" }));
+  },
+};
+
+const engineFrom = {
+  name: "engine-from",
+  setup(b) {
+    b.onResolve({ filter: /vornelo-engine\.js$/ }, () => ({ path: path.join(WASM_DIR, "vornelo-engine.js") }));
   },
 };
 
@@ -41,7 +50,7 @@ async function bundle() {
     target: ["chrome109"],
     jsx: "automatic",
     jsxImportSource: "preact",
-    plugins: [nodeBuiltinsAway],
+    plugins: [nodeBuiltinsAway, engineFrom],
     define: { "process.env.NODE_ENV": '"production"', __BRAND__: "{}" },
     logLevel: "silent",
   });

@@ -51,7 +51,7 @@ function Lab({ spec }: { spec: LabSpec }) {
   const { profile } = useProfile();
   const [done, setDone] = useState(0);
   lab.profileId = () => profile?.id;
-  const preset = spec.config.preset ? EXAMS.find((e) => e.slug === spec.config.preset) : undefined;
+  const preset = spec.config.preset ? EXAMS().find((e) => e.slug === spec.config.preset) : undefined;
   const config = { ...spec.config, preset } as TestConfig;
   return (
     <main class="wrap" data-done={done}>

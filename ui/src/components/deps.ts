@@ -2,19 +2,16 @@
 // store operation the typing screens use comes through here, typed by ./types, so the views
 // read as plain Preact and the boundary is one short file.
 import * as C from "../engine/content";
-import { engine } from "../engine";
+import * as K from "../engine/keys";
+import * as S from "../engine/session";
 
 import type {
-  Chord,
   ChartMath,
   EngineState,
   Exam,
-  FingerAssignment,
   KeyInput,
-  KeyRowKey,
   LayoutId,
   LayoutRecord,
-  Progress,
   SessionApi,
   SessionConfig,
   SessionEffect,
@@ -25,75 +22,35 @@ import type { KeyStats } from "../store";
 
 export type * from "./types";
 
-// Bridge: the keys and session facades are not in the tree yet, so these few calls reach the
-// engine module directly; each becomes a plain re-export when its facade lands.
-const E = () => engine();
-
-interface KeysData {
-  KEY_ROWS: KeyRowKey[][];
-  LAYOUTS: Record<LayoutId, LayoutRecord & { map: Record<string, string> }>;
-  FINGER_OF: Record<string, number>;
-}
-let keysData: KeysData | undefined;
-const data = (): KeysData => (keysData ??= E().keysData() as KeysData);
-
-function lazy<T extends object>(load: () => T): T {
-  return new Proxy({} as T, {
-    get: (_, k) => Reflect.get(load(), k),
-    has: (_, k) => Reflect.has(load(), k),
-    ownKeys: () => Reflect.ownKeys(load()),
-    getOwnPropertyDescriptor: (_, k) => Reflect.getOwnPropertyDescriptor(load(), k),
-  });
-}
-
-export const LAYOUTS: Record<LayoutId, LayoutRecord> = lazy(() => data().LAYOUTS);
-export const KEY_ROWS: KeyRowKey[][] = lazy(() => data().KEY_ROWS);
-export const chordOf = (token: string): Chord | null => E().chordOf(token);
-export const chordLabel = (token: string | null, altLabel: string): string => E().chordLabel(token, altLabel);
-export const encode = (layout: string, text: string): (string | null)[] => E().encode(layout, text);
-export const progress = (layout: string, target: string, s: EngineState): Progress =>
-  E().progress(layout, target, s.out, s.pendingI);
-export const fingersFor = (token: string | null, apple: boolean): FingerAssignment => E().fingersFor(token, apple);
-export const fingerSentence = (token: string | null, apple: boolean): string => E().fingerSentence(token, apple);
-export const isMatra = (ch: string): boolean => E().isMatra(ch);
+export const LAYOUTS: Readonly<Record<LayoutId, LayoutRecord>> = K.LAYOUTS;
+export const KEY_ROWS = K.KEY_ROWS;
+export const { chordOf, chordLabel, encode, progress, fingersFor, fingerSentence, isMatra } = K;
 
 /** The text `token` types on `layout`, or undefined when that cell is empty. */
 export function layoutText(layout: LayoutRecord, token: string): string | undefined {
-  return data().LAYOUTS[layout.id].map[token];
+  return K.textOf(layout.id, token) ?? undefined;
 }
 
 /** The finger of a physical key, or null for keys no finger presses. */
-export function fingerOfCode(code: string): number | null {
-  return data().FINGER_OF[code] ?? null;
-}
+export const fingerOfCode = K.fingerOf;
 
-interface RawView {
-  index: number;
-  out: string;
-  pendingI: boolean;
-  offTrack: boolean;
-  nextKey: string | null;
-  hintEpoch: number;
-  hintDelayMs: number;
-  layer: number;
-  held: string[];
-  generation: number;
-  done: boolean;
-}
-
-class BridgeSession implements SessionApi {
-  private s = new (E().Session)();
+/**
+ * The engine's session as the runner drives it: each input keeps the effects it answered, and
+ * the view is read once per input however many of its fields a redraw asks for.
+ */
+class RunnerSession implements SessionApi {
+  private s = new S.TypingSession();
   private fx: SessionEffect[] = [];
-  private v: RawView | null = null;
-  private set(fx: SessionEffect[]) {
-    this.fx = fx;
+  private v: S.SessionView | null = null;
+  private set(fx: S.Effect[]) {
+    this.fx = fx as SessionEffect[];
     this.v = null;
   }
-  private view(): RawView {
+  private view(): S.SessionView {
     return (this.v ??= this.s.view());
   }
   start(config: SessionConfig, words?: string[]) {
-    this.set(this.s.start(config, words ?? null));
+    this.set(this.s.start(config as S.TestConfig, words ?? []));
   }
   keyDown(e: KeyInput, now: number): boolean {
     const r = this.s.keyDown(e, now);
@@ -118,12 +75,8 @@ class BridgeSession implements SessionApi {
   appendWords(generation: number, words: string[]) {
     this.set(this.s.appendWords(generation, words));
   }
-  setKeyStats(token: string, hits: number, misses: number) {
-    this.s.setKeyStats(token, hits, misses);
-    this.v = null;
-  }
-  clearKeyStats() {
-    this.s.clearKeyStats();
+  setKeyStats(stats: readonly KeyStats[]) {
+    this.s.setKeyStats(stats);
     this.v = null;
   }
   effects() {
@@ -136,7 +89,7 @@ class BridgeSession implements SessionApi {
     return this.view().done;
   }
   words(): string[] {
-    return this.s.words(0, 1e9);
+    return this.s.words(0, this.view().wordCount);
   }
   typedAt(i: number): string {
     return this.s.typed(i, i + 1)[0] ?? "";
@@ -170,31 +123,27 @@ class BridgeSession implements SessionApi {
     return this.s.live(now);
   }
   report(): SessionReport {
-    return this.s.report();
+    return this.s.report() as SessionReport;
   }
   repeatWords(): string[] {
     return this.s.repeatWords();
   }
   dispose() {
-    this.s.delete();
+    this.s.dispose();
   }
 }
 
-export const Session: new () => SessionApi = BridgeSession;
+export const Session: new () => SessionApi = RunnerSession;
 export const chart: ChartMath = {
-  scaleTop: (series, yMax) => E().chartScaleTop(series, yMax ?? null),
-  xOf: (i, n) => E().chartX(i, n),
-  yOf: (v, top, height) => E().chartY(v, top, height),
-  gridValues: (top) => E().chartGrid(top),
-  showsLabel: (i, n) => E().chartShowsLabel(i, n),
-  hoverIndex: (x, w, n) => E().chartHoverIndex(x, w, n),
+  scaleTop: (series, yMax) => S.chart.scaleTop(series, yMax),
+  xOf: (i, n) => S.chart.x(i, n),
+  yOf: (v, top, height) => S.chart.y(v, top, height),
+  gridValues: (top) => S.chart.grid(top),
+  showsLabel: (i, n) => S.chart.showsLabel(i, n),
+  hoverIndex: (x, w, n) => S.chart.hoverIndex(x, w, n),
 };
-export const msToWpm = (ms: number): number => E().msToWpm(ms);
-export const isPersonalBest = (prevBest: number | null, netWpm: number, words: number): boolean =>
-  E().isPersonalBest(prevBest, netWpm, words);
-
-let exams: Exam[] | undefined;
-export const EXAMS: Exam[] = lazy(() => (exams ??= E().EXAMS() as Exam[]));
+export const { msToWpm, isPersonalBest } = S;
+export const EXAMS = (): readonly Exam[] => S.EXAMS() as readonly Exam[];
 
 export const makeTest = (req: {
   layout: string;

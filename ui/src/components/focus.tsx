@@ -52,12 +52,16 @@ export function useFocusMode(): FocusState {
   return { on, toggle };
 }
 
+// A click on these controls must not take the keyboard away from the typing surface.
+const keepFocus = (e: MouseEvent) => e.preventDefault();
+
 export function FocusButton({ focus }: { focus: FocusState }) {
   return (
     <button
       type="button"
       class="focus-button"
       aria-pressed={focus.on}
+      onMouseDown={keepFocus}
       title={focus.on ? "Show settings again (Esc)" : "Hide settings and give the panels more room (Esc)"}
       onClick={(e) => {
         e.preventDefault();
@@ -90,6 +94,7 @@ export function TextSizeControl({ scale, onChange }: { scale: number; onChange: 
       <button
         type="button"
         aria-label="Smaller text"
+        onMouseDown={keepFocus}
         title="Smaller text"
         disabled={i === 0}
         onClick={() => onChange(STEPS[i - 1])}
@@ -100,6 +105,7 @@ export function TextSizeControl({ scale, onChange }: { scale: number; onChange: 
       <button
         type="button"
         aria-label="Bigger text"
+        onMouseDown={keepFocus}
         title="Bigger text"
         disabled={i === STEPS.length - 1}
         onClick={() => onChange(STEPS[i + 1])}

@@ -198,8 +198,7 @@ export class TestRunner {
     // The pause delay reads the stored statistics; a failed read keeps the map it had.
     void this.stats().then((stats) => {
       if (seq !== this.startSeq || stats.length === 0) return;
-      this.session.clearKeyStats();
-      for (const s of stats) this.session.setKeyStats(s.token, s.hit, s.miss);
+      this.session.setKeyStats(stats);
     });
   }
 

@@ -135,8 +135,8 @@ export interface SessionApi {
   tick(now: number): void;
   end(now: number): void;
   appendWords(generation: number, words: string[]): void;
-  setKeyStats(token: string, hits: number, misses: number): void;
-  clearKeyStats(): void;
+  /** The profile's stored statistics of the layout, for the pause-hint delay. */
+  setKeyStats(stats: readonly { token: string; hit: number; miss: number }[]): void;
   effects(): SessionEffect[];
   generation(): number;
   done(): boolean;

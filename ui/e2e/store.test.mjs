@@ -1,0 +1,237 @@
+// Local data in real Chromium on its real IndexedDB: the first start, the schema as stored
+// databases already hold it, a backup's round trip, and every kind of bad backup file leaving
+// the database exactly as it was.
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, before, describe, test as nodeTest } from "node:test";
+
+// Chromium on a busy machine can be slow, but a stuck page must fail rather than hang the run.
+const test = (name, fn) => nodeTest(name, { timeout: 180_000 }, fn);
+
+import { SERVE, startApp } from "./harness.mjs";
+import { snapshot, startStorePage } from "./store-page.mjs";
+
+const DIST = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../dist/index.html");
+
+let lab;
+before(async () => {
+  lab = await startStorePage();
+});
+after(async () => {
+  await lab?.close();
+});
+
+// The real app on its first start: the shell's profile context creates Guest with id 1.
+test("the app's first start creates Guest with id 1 and makes it active", async (t) => {
+  if (!existsSync(SERVE) || !existsSync(DIST)) {
+    t.skip("needs build/vornelo-serve and ui/dist");
+    return;
+  }
+  const app = await startApp();
+  t.after(() => app.close());
+  const page = await app.open("/");
+  await page.waitForFunction(async () => {
+    if (!(await indexedDB.databases()).some((d) => d.name === "vornelo")) return false;
+    return localStorage.getItem("vn:activeProfile") === "1";
+  });
+  const { profiles } = await snapshot(page);
+  assert.equal(profiles.length, 1);
+  const { createdAt, ...rest } = profiles[0];
+  assert.deepEqual(rest, { id: 1, name: "Guest", exam: "general", layout: "remington" });
+  assert.ok(Math.abs(createdAt - Date.now()) < 60_000);
+  app.assertClean();
+});
+
+// Databases on users' machines were written under this schema: keys, generators and indexes
+// must be exactly these, or they will not open.
+test("the schema: three tables with their keys and indexes", async () => {
+  const page = await lab.open();
+  await page.evaluate(() => window.__store.ensureProfile("remington"));
+  const schema = await page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const req = indexedDB.open("vornelo");
+        req.onerror = () => reject(req.error);
+        req.onsuccess = () => {
+          const idb = req.result;
+          const names = Array.from(idb.objectStoreNames);
+          const tx = idb.transaction(names, "readonly");
+          const out = {};
+          for (const n of names) {
+            const s = tx.objectStore(n);
+            out[n] = {
+              key: s.keyPath,
+              auto: s.autoIncrement,
+              indexes: [...s.indexNames].map((i) => [i, s.index(i).keyPath]).sort(),
+            };
+          }
+          idb.close();
+          resolve(out);
+        };
+      }),
+  );
+  assert.deepEqual(schema, {
+    keystats: { key: "id", auto: false, indexes: [["[profileId+layout]", ["profileId", "layout"]], ["profileId", "profileId"]] },
+    profiles: { key: "id", auto: true, indexes: [["name", "name"]] },
+    results: {
+      key: "id",
+      auto: true,
+      indexes: [["[profileId+ts]", ["profileId", "ts"]], ["profileId", "profileId"], ["ts", "ts"]],
+    },
+  });
+});
+
+/** Guest with a PIN, an older `path` map, two results and three keys, saved through the engine. */
+async function seed(page) {
+  return page.evaluate(async () => {
+    const s = window.__store;
+    const pid = (await s.ensureProfile("remington")).id;
+    const salt = "0f8c1d52-9a7e-4c1b-8f3e-2d6b7a9c0e11";
+    await s.db.profiles.update(pid, {
+      name: "सीमा", pinSalt: salt, pinHash: await s.hashPin("2468", salt), path: { remington: 3 },
+    });
+    const base = {
+      profileId: pid, layout: "remington", source: "path", test: "path · 25 words", lesson: null,
+      secs: 60, netWpm: 24, grossWpm: 27, accuracy: 96.5, kdph: 8100, words: 25, correctWords: 24,
+      keystrokes: 135, errors: 3, marks: null, consistency: 81,
+    };
+    await s.saveResult({ ...base, kind: "practice", ts: 1_790_000_000_000 }, { k: [2, 0, 500, 2], K: [3, 0, 600, 3] });
+    await s.saveResult(
+      { ...base, kind: "exam", preset: "rssb-ldc", marks: 12.5, ts: 1_790_000_100_000 },
+      { k: [0, 2, 0, 0], "⌥k": [1, 0, 190, 1] },
+    );
+    return pid;
+  });
+}
+
+test("a save folds through the engine; export then import reproduces every record", async () => {
+  const page = await lab.open();
+  const pid = await seed(page);
+  const before = await snapshot(page);
+  assert.deepEqual(
+    before.keystats.find((k) => k.token === "k"),
+    { id: `${pid}|remington|k`, profileId: pid, layout: "remington", token: "k", hit: 2, miss: 2, n: 2, ema: 250, last: 250, acc: 0.7 },
+  );
+  // Through the file's text, as a user's restore goes.
+  const np = await page.evaluate(async (id) => {
+    const s = window.__store;
+    const text = s.backupText(await s.exportProfile(id));
+    return s.restoreBackup(new Blob([text], { type: "application/json" }));
+  }, pid);
+  const afterImport = await snapshot(page);
+  const mine = (rows, p) => rows.filter((r) => r.profileId === p);
+  const strip = (rows) => rows.map(({ id, profileId, ...r }) => r);
+  assert.deepEqual(strip(mine(afterImport.results, np)), strip(mine(before.results, pid)));
+  assert.deepEqual(strip(mine(afterImport.keystats, np)), strip(mine(before.keystats, pid)));
+  const [orig, copy] = [before.profiles[0], afterImport.profiles.find((p) => p.id === np)];
+  assert.deepEqual({ ...copy, id: orig.id, name: orig.name }, orig);
+  assert.equal(copy.name, "सीमा (imported)");
+  assert.deepEqual(mine(afterImport.keystats, np).map((k) => k.id), [`${np}|remington|K`, `${np}|remington|k`, `${np}|remington|⌥k`]);
+});
+
+describe("a bad backup gives its message and changes nothing", () => {
+  const NOT_A_BACKUP = "This file isn’t a Vornelo backup.";
+  const good = {
+    app: "vornelo", version: 1, exportedAt: "2026-10-05T00:00:00.000Z",
+    profile: { id: 3, name: "P", exam: "general", layout: "english", createdAt: 1 },
+    results: [{ id: 1, ts: 5, layout: "english", kind: "practice" }],
+    keystats: [{ id: "3|english|e", layout: "english", token: "e", hit: 1, miss: 0, n: 0 }],
+  };
+  const json = (v) => JSON.stringify(v);
+  const cases = [
+    { name: "not JSON", text: '{"app":"vornelo",', message: "parser" },
+    { name: "not an object", text: "[1,2,3]", message: NOT_A_BACKUP },
+    { name: "a wrong app", text: json({ ...good, app: "vornelo2" }), message: NOT_A_BACKUP },
+    { name: "no profile", text: json({ ...good, profile: null }), message: NOT_A_BACKUP },
+    { name: "results missing", text: json({ ...good, results: undefined }), message: /results/ },
+    { name: "results not an array", text: json({ ...good, results: "many" }), message: /results/ },
+    { name: "keystats missing", text: json({ ...good, keystats: undefined }), message: /key statistics/ },
+    { name: "keystats not an array", text: json({ ...good, keystats: { e: 1 } }), message: /key statistics/ },
+    { name: "a profile of the wrong type", text: json({ ...good, profile: [1] }), message: /profile/ },
+    { name: "a result of the wrong type", text: json({ ...good, results: [...good.results, "r"] }), message: /Result 2/ },
+    { name: "a keystat of the wrong type", text: json({ ...good, keystats: [...good.keystats, null] }), message: /Key statistic 2/ },
+    { name: "a keystat without its token", text: json({ ...good, keystats: [{ layout: "english" }] }), message: /Key statistic 1/ },
+    // "__proto__" only ever becomes an own field; the prototype's `app` must not count.
+    { name: "__proto__ pretending to be the app", text: '{"__proto__":{"app":"vornelo"},"profile":{"name":"x"},"results":[],"keystats":[]}', message: NOT_A_BACKUP },
+  ];
+
+  for (const c of cases) {
+    test(c.name, async () => {
+      const page = await lab.open();
+      await seed(page);
+      const before = await snapshot(page);
+      const got = await page.evaluate(async (text) => {
+        const s = window.__store;
+        let parserMessage = "";
+        try {
+          JSON.parse(text);
+        } catch (e) {
+          parserMessage = e.message;
+        }
+        try {
+          await s.restoreBackup(new Blob([text]));
+          return { ok: true };
+        } catch (e) {
+          return { ok: false, message: s.restoreMessage(e), parserMessage };
+        }
+      }, c.text);
+      assert.equal(got.ok, false);
+      if (c.message === "parser") assert.equal(got.message, got.parserMessage);
+      else if (c.message instanceof RegExp) assert.match(got.message, c.message);
+      else assert.equal(got.message, c.message);
+      assert.deepEqual(await snapshot(page), before);
+    });
+  }
+
+  // A file with a harmless "__proto__" everywhere restores, and nothing's prototype changes.
+  test("__proto__ members restore as plain fields", async () => {
+    const page = await lab.open();
+    const got = await page.evaluate(async () => {
+      const s = window.__store;
+      const text =
+        '{"app":"vornelo","__proto__":{"x":1},"profile":{"name":"P","__proto__":{"pinHash":"h"}},' +
+        '"results":[{"ts":1,"__proto__":{"polluted":1}}],"keystats":[{"layout":"english","token":"e","__proto__":{"hit":5}}]}';
+      const id = await s.restoreBackup(new Blob([text]));
+      const doc = await s.exportProfile(id);
+      return {
+        polluted: {}.polluted ?? null,
+        pinHash: doc.profile.pinHash ?? null,
+        hit: doc.keystats[0].hit ?? null,
+        protoField: Object.getOwnPropertyNames(doc.results[0]).includes("__proto__"),
+      };
+    });
+    assert.deepEqual(got, { polluted: null, pinHash: null, hit: null, protoField: true });
+  });
+
+  // A 50 MB file is read and parsed whole, then refused at its very last record: the profile
+  // the transaction had already inserted must go with it.
+  test("a 50 MB file refused at its last record", async () => {
+    const page = await lab.open();
+    await seed(page);
+    const before = await snapshot(page);
+    const got = await page.evaluate(async () => {
+      const s = window.__store;
+      const row = { ts: 1_790_000_000_000, layout: "english", kind: "practice", source: "words", test: "words · 50", lesson: null, secs: 300, netWpm: 31, grossWpm: 34, accuracy: 97.2, kdph: 10200, words: 160, correctWords: 155, keystrokes: 850, errors: 7, marks: null, consistency: 77, note: "x".repeat(100) };
+      const results = [];
+      let size = 0;
+      const rowSize = JSON.stringify(row).length + 1;
+      while (size < 50 * 1024 * 1024) {
+        results.push(row);
+        size += rowSize;
+      }
+      const text = JSON.stringify({ app: "vornelo", profile: { name: "Big" }, results, keystats: [{ layout: "english", token: "e" }, 7] });
+      try {
+        await s.restoreBackup(new Blob([text]));
+        return { ok: true };
+      } catch (e) {
+        return { ok: false, message: s.restoreMessage(e), bytes: text.length, rows: results.length };
+      }
+    });
+    assert.equal(got.ok, false);
+    assert.match(got.message, /Key statistic 2/);
+    assert.ok(got.bytes >= 50 * 1024 * 1024);
+    assert.deepEqual(await snapshot(page), before);
+  });
+});

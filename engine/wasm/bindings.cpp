@@ -962,12 +962,6 @@ val stateOf(const vk::State& s) {
   return o;
 }
 
-val keySeqOf(const vk::KeySeq& seq) {
-  val out = val::array();
-  for (const auto& k : seq) out.call<void>("push", k ? val(*k) : val::null());
-  return out;
-}
-
 std::vector<std::string> tokenList(const val& tokens) {
   std::vector<std::string> out;
   if (tokens.isUndefined() || tokens.isNull() || !tokens.isArray()) return out;
@@ -979,10 +973,27 @@ std::vector<std::string> tokenList(const val& tokens) {
   return out;
 }
 
-val keysApplyJs(const std::string& layout, const std::string& out, bool pendingI,
-                const std::string& token) {
+// The per-keystroke calls answer flat strings, not objects: building a JS object or array
+// property by property costs more than the engine's own work, and the typing screen calls
+// them on every key. The facade (ui/src/engine/keys.ts) unpacks them.
+//   state:    "" for none, else "0" or "1" (pendingI) followed by out
+//   key list: each key preceded by "\n", a key without keys (none) as an empty entry
+//   progress: next as a decimal number, then the key list of seq
+std::string packState(const vk::State& s) { return (s.pendingI ? "1" : "0") + s.out; }
+
+std::string packKeys(const vk::KeySeq& seq) {
+  std::string out;
+  for (const auto& k : seq) {
+    out += '\n';
+    if (k) out += *k;
+  }
+  return out;
+}
+
+std::string keysApplyJs(const std::string& layout, const std::string& out, bool pendingI,
+                        const std::string& token) {
   const auto next = vk::apply(layoutIdOf(layout), {out, pendingI}, token);
-  return next ? stateOf(*next) : val::null();
+  return next ? packState(*next) : std::string();
 }
 
 val keysRunJs(const std::string& layout, const val& tokens, const std::string& out,
@@ -990,13 +1001,10 @@ val keysRunJs(const std::string& layout, const val& tokens, const std::string& o
   return stateOf(vk::run(layoutIdOf(layout), tokenList(tokens), {out, pendingI}));
 }
 
-val progressJs(const std::string& layout, const std::string& target, const std::string& out,
-               bool pendingI) {
+std::string progressJs(const std::string& layout, const std::string& target,
+                       const std::string& out, bool pendingI) {
   const vk::Progress p = vk::progress(layoutIdOf(layout), target, {out, pendingI});
-  val o = val::object();
-  o.set("seq", keySeqOf(p.seq));
-  o.set("next", p.next);
-  return o;
+  return std::to_string(p.next) + packKeys(p.seq);
 }
 
 val chordOfJs(const std::string& token) {
@@ -1088,7 +1096,7 @@ EMSCRIPTEN_BINDINGS(keys) {
   function("keysApply", &keysApplyJs);
   function("keysRun", &keysRunJs);
   function("encode", +[](const std::string& layout, const std::string& text) {
-    return keySeqOf(vk::encode(layoutIdOf(layout), text));
+    return packKeys(vk::encode(layoutIdOf(layout), text));
   });
   function("progress", &progressJs);
   function("fingersFor", &fingersForJs);

@@ -136,9 +136,21 @@ export function isTrailingSign(ch: string): boolean {
   return engine().isTrailingSign(ch) as boolean;
 }
 
+// The per-keystroke calls come back as flat strings (cheaper across the boundary than
+// objects): a state is "" for none, else "0"/"1" for pendingI followed by out; a key list is
+// each key preceded by "\n", an empty entry standing for null.
+function unpackKeys(packed: string, from: number): KeySeq {
+  if (packed.length <= from) return [];
+  return packed
+    .slice(from + 1)
+    .split("\n")
+    .map((k) => (k === "" ? null : k));
+}
+
 /** The state after one keystroke, or null when the token types nothing on this layout. */
 export function apply(layout: LayoutId, state: State, token: string): State | null {
-  return engine().keysApply(layout, state.out, state.pendingI, token) as State | null;
+  const packed = engine().keysApply(layout, state.out, state.pendingI, token) as string;
+  return packed === "" ? null : { out: packed.slice(1), pendingI: packed[0] === "1" };
 }
 
 /** Folds apply over the tokens; tokens that type nothing are skipped. */
@@ -148,11 +160,14 @@ export function run(layout: LayoutId, tokens: readonly string[], start: State = 
 
 /** The keys that type `text` on `layout`. */
 export function encode(layout: LayoutId, text: string): KeySeq {
-  return engine().encode(layout, text) as KeySeq;
+  return unpackKeys(engine().encode(layout, text) as string, 0);
 }
 
 export function progress(layout: LayoutId, target: string, state: State): Progress {
-  return engine().progress(layout, target, state.out, state.pendingI) as Progress;
+  const packed = engine().progress(layout, target, state.out, state.pendingI) as string;
+  const cut = packed.indexOf("\n");
+  if (cut < 0) return { seq: [], next: Number(packed) };
+  return { seq: unpackKeys(packed, cut), next: Number(packed.slice(0, cut)) };
 }
 
 /** The text a token types on a layout, or null for an empty cell. */

@@ -119,6 +119,29 @@ test("a first visit on a new profile opens the key path with six keys and the fo
   await context.close();
 });
 
+// Each layout has its own key order: the strip, the focus key and the test follow the switch.
+// A vowel sign on a chip stands on a dotted circle.
+test("every layout opens its key path on six keys with its own focus key", async () => {
+  const { page, context, errors } = await open();
+  // The length of each key order follows the built-in texts; the strip must show all of it.
+  const cases = [
+    ["InScript", "◌ी"],
+    ["Mac", "स"],
+    ["English", "o"],
+    ["Remington", "न"],
+  ];
+  for (const [button, focus] of cases) {
+    await group(page, "Keyboard layout").getByRole("button", { name: button, exact: true }).click();
+    await page.waitForFunction((f) => document.querySelector(".pr-focus .pr-chip")?.textContent === f, focus);
+    const chips = await page.getByRole("list", { name: "Keys by confidence" }).locator("li").count();
+    assert.equal(await page.locator(".pr-progress-head").textContent(), `Keys 6/${chips}`, button);
+    await page.waitForSelector(".sheet:not(.is-loading)");
+  }
+  assert.equal(await page.locator('.main-nav a[aria-current="page"]').textContent(), "Practice");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // English has no vowel signs to drill: a stored "matra" falls back to the key path there, and
 // a special index chosen among Hindi's four sets lands on English's last one, for the panel
 // and for the test alike.

@@ -32,12 +32,17 @@ test("the app's first start creates Guest with id 1 and makes it active", async 
   const app = await startApp();
   t.after(() => app.close());
   const page = await app.open("/");
-  await page.waitForFunction(async () => {
-    if (!(await indexedDB.databases()).some((d) => d.name === "vornelo")) return false;
-    return localStorage.getItem("vn:activeProfile") === "1";
-  });
-  const { profiles } = await snapshot(page);
+  // Polled from here: the database must exist before it is read, or the read would create it.
+  let profiles = [];
+  for (let i = 0; i < 120 && profiles.length === 0; i++) {
+    await page.waitForTimeout(500);
+    const made = await page.evaluate(async () =>
+      (await indexedDB.databases()).some((d) => d.name === "vornelo" && d.version > 1),
+    );
+    if (made) profiles = (await snapshot(page)).profiles ?? [];
+  }
   assert.equal(profiles.length, 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem("vn:activeProfile")), "1");
   const { createdAt, ...rest } = profiles[0];
   assert.deepEqual(rest, { id: 1, name: "Guest", exam: "general", layout: "remington" });
   assert.ok(Math.abs(createdAt - Date.now()) < 60_000);

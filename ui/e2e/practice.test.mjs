@@ -247,11 +247,15 @@ test("a key-path test with every open key at target opens the next key and names
       // At 15 wpm (800 ms a key) over a recorded 100 ms, even keys pressed just under the
       // 2-second timing limit by a busy machine keep every open key at target.
       "vn:target": JSON.stringify({ hi: 15 }),
+      "vn:wheels": JSON.stringify({ colours: "speed" }),
     },
   });
   const fast = (token) => ({ layout: "remington", token, hit: 60, miss: 0, n: 40, ema: 100, last: 100, best: 90, acc: 1 });
   await seed(page, { keystats: ["k", "s", "j", "d", "h", "u"].map(fast) });
   assert.match(await page.getByRole("tabpanel", { name: "key path options" }).textContent(), /Keys 6\/72/);
+  // Speed colours: the six measured keys, all at target, in the coolest step; nothing else.
+  assert.equal(await page.locator(".keyboard .key.is-heat").count(), 6);
+  assert.equal(await page.locator(".keyboard .key.heat-0").count(), 6);
 
   for (let i = 0; i < 10; i++) {
     const word = await page.locator(".flow-words .w.is-cur").evaluate((w) =>

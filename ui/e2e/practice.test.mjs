@@ -278,3 +278,23 @@ test("a key-path test with every open key at target opens the next key and names
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// A test with slips offers the drill; taking it switches this screen to the weak-keys mode and
+// stores that choice like any other.
+test("Drill my weak keys opens the weak-keys mode and stores it", async () => {
+  const { page, context, errors } = await open("/practice", {
+    storage: { "vn:practice": JSON.stringify({ source: "words", lesson: 0, step: 0, mode: "words", limit: 10 }) },
+  });
+  for (let i = 0; i < 10; i++) {
+    await page.keyboard.press("KeyX");
+    await page.keyboard.press("Space");
+  }
+  await page.waitForSelector(".result-view");
+  assert.equal(await page.locator(".pr-report").count(), 0, "only key-path tests carry a note");
+  await page.getByRole("button", { name: "Drill my weak keys" }).click();
+  await page.waitForSelector(".sheet:not(.is-loading)");
+  assert.equal(await selectedTab(page), "weak keys");
+  assert.equal((await stored(page, "vn:practice")).source, "weak");
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -161,14 +161,30 @@ class Reader {
       if (pos_ >= s_.size()) return std::nullopt;
       const char e = s_[pos_++];
       switch (e) {
-        case '"': raw += '"'; break;
-        case '\\': raw += '\\'; break;
-        case '/': raw += '/'; break;
-        case 'b': raw += '\b'; break;
-        case 'f': raw += '\f'; break;
-        case 'n': raw += '\n'; break;
-        case 'r': raw += '\r'; break;
-        case 't': raw += '\t'; break;
+        case '"':
+          raw += '"';
+          break;
+        case '\\':
+          raw += '\\';
+          break;
+        case '/':
+          raw += '/';
+          break;
+        case 'b':
+          raw += '\b';
+          break;
+        case 'f':
+          raw += '\f';
+          break;
+        case 'n':
+          raw += '\n';
+          break;
+        case 'r':
+          raw += '\r';
+          break;
+        case 't':
+          raw += '\t';
+          break;
         case 'u': {
           auto u = hex4();
           if (!u) return std::nullopt;
@@ -247,13 +263,27 @@ void writeString(std::string& out, std::string_view s) {
   for (const char ch : clean) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           char buf[8];

@@ -31,9 +31,9 @@ TEST(Json, DecodesEscapes) {
 
 // Bad input is none, never an exception or a crash.
 TEST(Json, RejectsBadInput) {
-  for (const char* bad : {"", " ", "[", "[1,]", "{\"a\"}", "{a:1}", "01", "1.", "-", "1e",
-                          "\"abc", "\"\t\"", "\"\\x\"", "\"\\u12\"", "tru", "nul", "[1] x",
-                          "NaN", "1e999", "{\"a\":1,}"}) {
+  for (const char* bad : {"",    " ",   "[",     "[1,]",  "{\"a\"}", "{a:1}",     "01",
+                          "1.",  "-",   "1e",    "\"abc", "\"\t\"",  "\"\\x\"",   "\"\\u12\"",
+                          "tru", "nul", "[1] x", "NaN",   "1e999",   "{\"a\":1,}"}) {
     EXPECT_FALSE(parse(bad).has_value()) << bad;
   }
   EXPECT_TRUE(parse(std::string(64, '[') + std::string(64, ']')).has_value());

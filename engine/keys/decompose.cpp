@@ -246,9 +246,9 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
   // h. Units from the left.
   std::vector<Unit> units;
   for (size_t j = 0; j < cluster.size();) {
-    const std::u32string rest = joinByVirama(cluster, j, false);
     const Conjunct* conj = nullptr;
     if (j + 1 < cluster.size() && !cluster[j].nukta && !cluster[j + 1].nukta) {
+      const std::u32string rest = joinByVirama(cluster, j, false);
       for (const Conjunct& c : CONJUNCT_KEYS) {
         if (rest.starts_with(c.text)) {
           conj = &c;
@@ -270,7 +270,9 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
 
   // i. The units' keys: every unit but the last is wanted half, the last full (or half when
   // the syllable ends in a virama).
-  KeySeq body;
+  // The syllable's keys go straight into seq; ि is inserted into them at the end.
+  KeySeq& body = seq;
+  const size_t start = seq.size();
   // Where ि must be pressed. The typewriter places a waiting ि after the first full consonant
   // it meets, so it must come after any unit typed as full letter + virama (ट्टि is V ~ f V,
   // not f V ~ V, which would put ि on the first ट).
@@ -284,7 +286,7 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
       } else if (unit.full) {
         emitKeys(body, *unit.full);
         body.emplace_back("~");
-        if (u + 1 < units.size()) signIAt = body.size() + (unit.nukta ? 1 : 0);
+        if (u + 1 < units.size()) signIAt = body.size() - start + (unit.nukta ? 1 : 0);
       } else {
         body.emplace_back(std::nullopt);
       }
@@ -301,7 +303,9 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
     if (unit.nukta) body.emplace_back("+");
   }
   // g. ि before the syllable's keys (see signIAt).
-  if (matra == SIGN_I) body.insert(body.begin() + static_cast<std::ptrdiff_t>(signIAt), "f");
+  if (matra == SIGN_I) {
+    body.insert(body.begin() + static_cast<std::ptrdiff_t>(start + signIAt), "f");
+  }
   // j. The subscript ra.
   if (subscriptRa) body.emplace_back("z");
   // k. The vowel sign; रु and रू have keys of their own.
@@ -317,7 +321,6 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
   // l.-m. The reph after its syllable, then the trailing signs.
   if (reph) body.emplace_back("Z");
   for (const char32_t s : signs) emitFrom(body, find(SIGN_KEYS, s));
-  for (auto& k : body) seq.push_back(std::move(k));
 }
 
 KeySeq encodeRemington(const std::u32string& cps) {
@@ -368,9 +371,8 @@ Reverse buildReverse(LayoutId id) {
   Reverse r;
   for (auto& [out, ranked] : best) r.byFirst[out[0]].emplace_back(out, ranked.second);
   for (auto& [first, list] : r.byFirst) {
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-      return a.first.size() > b.first.size();
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   }
   return r;
 }

@@ -19,6 +19,7 @@ inline constexpr std::array<std::string_view, 10> FINGER_NAMES = {
 
 // Key code -> finger. Keys not listed (Alt, AltGr, Windows, Menu, numeric keypad, ...) have
 // no finger; no key belongs to the left thumb.
+// clang-format off
 inline constexpr std::pair<std::string_view, int> FINGER_OF[] = {
     {"Backquote", 0}, {"Digit1", 0}, {"KeyQ", 0}, {"KeyA", 0}, {"KeyZ", 0}, {"Tab", 0},
     {"CapsLock", 0}, {"ShiftLeft", 0}, {"ControlLeft", 0},
@@ -34,6 +35,7 @@ inline constexpr std::pair<std::string_view, int> FINGER_OF[] = {
     {"Digit0", 9}, {"Minus", 9}, {"Equal", 9}, {"KeyP", 9}, {"BracketLeft", 9},
     {"BracketRight", 9}, {"Backslash", 9}, {"Semicolon", 9}, {"Quote", 9}, {"Slash", 9},
     {"Backspace", 9}, {"Enter", 9}, {"ShiftRight", 9}, {"ControlRight", 9}};
+// clang-format on
 
 // Finger -> its home key; "" for the thumbs.
 inline constexpr std::array<std::string_view, 10> HOME_KEY = {

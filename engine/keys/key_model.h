@@ -25,6 +25,7 @@ struct Key {
   char shifted;           // character with Shift
 };
 
+// clang-format off
 inline constexpr Key KEY_ROW_1[] = {
     {"Backquote", '`', '~'}, {"Digit1", '1', '!'}, {"Digit2", '2', '@'}, {"Digit3", '3', '#'},
     {"Digit4", '4', '$'},    {"Digit5", '5', '%'}, {"Digit6", '6', '^'}, {"Digit7", '7', '&'},
@@ -44,6 +45,7 @@ inline constexpr Key KEY_ROW_4[] = {
     {"KeyZ", 'z', 'Z'}, {"KeyX", 'x', 'X'}, {"KeyC", 'c', 'C'},     {"KeyV", 'v', 'V'},
     {"KeyB", 'b', 'B'}, {"KeyN", 'n', 'N'}, {"KeyM", 'm', 'M'},     {"Comma", ',', '<'},
     {"Period", '.', '>'}, {"Slash", '/', '?'}};
+// clang-format on
 
 // The 47 typing keys, four rows top to bottom, each left to right. The space bar is not in a
 // row; every caller handles it on its own.
@@ -86,8 +88,7 @@ std::optional<Chord> chordOf(std::string_view token);
 // A keystroke written for the user: "d", "⇧ d", "AltGr d", "AltGr ⇧ ;", "space". Labels
 // describe the keystroke, not what it types. No token, or one without a chord, gives "?".
 // Apple systems pass "⌥" as the alt label.
-std::string chordLabel(std::optional<std::string_view> token,
-                       std::string_view altLabel = "AltGr");
+std::string chordLabel(std::optional<std::string_view> token, std::string_view altLabel = "AltGr");
 
 // Devanagari character classes by code point.
 //   isConsonant: U+0915..U+0939 and the precomposed nukta letters U+0958..U+095F.

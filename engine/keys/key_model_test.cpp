@@ -28,14 +28,14 @@ TEST(KeyModel, TokenFromEvent) {
     bool shift, alt;
     std::optional<std::string> token;
   } cases[] = {
-      {"KeyD", false, false, "d"},    {"KeyD", true, false, "D"},
-      {"KeyD", true, true, "⌥D"},     {"KeyD", false, true, "⌥d"},
-      {"Digit1", true, false, "!"},   {"BracketLeft", false, false, "["},
+      {"KeyD", false, false, "d"},      {"KeyD", true, false, "D"},
+      {"KeyD", true, true, "⌥D"},       {"KeyD", false, true, "⌥d"},
+      {"Digit1", true, false, "!"},     {"BracketLeft", false, false, "["},
       {"Backquote", false, false, "`"}, {"Backslash", true, false, "|"},
-      {"Space", false, false, " "},   {"Space", true, true, " "},
-      {"Tab", false, false, {}},      {"Enter", false, false, {}},
-      {"Backspace", false, false, {}}, {"Numpad1", false, false, {}},
-      {"F1", false, false, {}},       {"", false, false, {}},
+      {"Space", false, false, " "},     {"Space", true, true, " "},
+      {"Tab", false, false, {}},        {"Enter", false, false, {}},
+      {"Backspace", false, false, {}},  {"Numpad1", false, false, {}},
+      {"F1", false, false, {}},         {"", false, false, {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tokenFromEvent(c.code, c.shift, c.alt), c.token) << c.code;
@@ -53,9 +53,9 @@ TEST(KeyModel, ChordOfAndLabel) {
     std::optional<std::string_view> token;
     const char* label;
   } cases[] = {
-      {"d", "d"},      {"D", "⇧ d"},  {"⌥d", "AltGr d"}, {"⌥:", "AltGr ⇧ ;"},
-      {"!", "⇧ 1"},    {" ", "space"}, {"⌥J", "AltGr ⇧ j"}, {"~", "⇧ `"},
-      {std::nullopt, "?"}, {"xyz", "?"}, {"", "?"},
+      {"d", "d"},          {"D", "⇧ d"},   {"⌥d", "AltGr d"},   {"⌥:", "AltGr ⇧ ;"},
+      {"!", "⇧ 1"},        {" ", "space"}, {"⌥J", "AltGr ⇧ j"}, {"~", "⇧ `"},
+      {std::nullopt, "?"}, {"xyz", "?"},   {"", "?"},
   };
   for (const auto& c : cases) EXPECT_EQ(chordLabel(c.token), c.label);
   EXPECT_EQ(chordLabel("⌥D", "⌥"), "⌥ ⇧ d");

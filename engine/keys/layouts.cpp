@@ -45,8 +45,7 @@ std::array<Layout, 4> build() {
        "The government standard Unicode layout, built into Windows as \u201cHindi "
        "Traditional\u201d. Vowel signs on the left hand, consonants on the right.",
        "hi", EngineKind::direct, buildMap(inscriptTable())},
-      {LayoutId::macqwerty, "macqwerty", "Mac Devanagari QWERTY (phonetic)", "Mac phonetic",
-       false,
+      {LayoutId::macqwerty, "macqwerty", "Mac Devanagari QWERTY (phonetic)", "Mac phonetic", false,
        "Apple\u2019s phonetic Hindi layout: \u0915 on k, \u092e on m. Easy to start with if you "
        "already type English.",
        "hi", EngineKind::direct, buildMap(macqwertyTable())},

@@ -11,7 +11,8 @@
 // Run from the repository root: node bench/latency.mjs
 import { startTypingLab, tokenPress } from "../ui/e2e/typing-page.mjs";
 
-const KEYS = 1000;
+const KEYS = Number(process.env.LATENCY_KEYS ?? 1000);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Installed before the page's own scripts: timing listeners around every keydown.
 function instrument() {
@@ -75,15 +76,24 @@ async function run(lab, name, spec, view, burst) {
     window.__lab.keyPerf.engineMs.length = 0;
     window.__lat.on = true;
   });
+  // The trace gives each keydown's CPU time beside its wall time: on a loaded machine the wall
+  // time mostly measures the wait for a core.
+  await lab.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
   let queue = [];
   const t0 = Date.now();
   for (let i = 0; i < KEYS; i++) {
     if (queue.length === 0) queue = await nextKeys(page, view);
     await page.keyboard.press(tokenPress(queue.shift()));
-    if (!burst) await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
+    // One key per frame: the next key waits a frame's time (a wait on this side, so the page
+    // is not asked anything between keys).
+    if (!burst) await sleep(17);
   }
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
   const wall = (Date.now() - t0) / 1000;
+  const trace = JSON.parse((await lab.browser.stopTracing()).toString()).traceEvents;
+  const cpu = trace
+    .filter((e) => e.name === "EventDispatch" && e.args?.data?.type === "keydown" && e.tdur !== undefined)
+    .map((e) => e.tdur / 1000);
   const r = await page.evaluate(() => {
     window.__lat.on = false;
     return { ...window.__lat, engine: window.__lab.keyPerf.engineMs };
@@ -93,6 +103,7 @@ async function run(lab, name, spec, view, burst) {
     name: `${name} ${burst ? "burst" : "1/frame"}`,
     keys: r.handler.length,
     handler: [50, 95, 99].map((p) => pct(r.handler, p)),
+    cpu: [50, 95, 99].map((p) => pct(cpu, p)),
     engine: [50, 95, 99].map((p) => pct(r.engine, p)),
     frame: [50, 95, 99].map((p) => pct(r.frame, p)),
     paint: [50, 95, 99].map((p) => pct(r.paint, p)),
@@ -127,13 +138,15 @@ try {
     rows.push(await run(lab, "split exam", exam, "split", burst));
   }
   console.log("\nKeystroke latency in headless Chromium, 1,000 keys each (ms; p50 / p95 / p99)");
+  const load = (await import("node:os")).loadavg()[0];
+  console.log(`(load average at the end: ${load.toFixed(1)} on ${(await import("node:os")).cpus().length} cores)`);
   console.log(
-    "view                | keys | handler             | engine share        | keydown->next frame | keydown->painted    | keys/s | max frame gap | gaps>25ms",
+    "view                | keys | handler wall        | handler CPU         | engine share        | keydown->next frame | keydown->painted    | keys/s | max frame gap | gaps>25ms",
   );
   for (const r of rows) {
     const trio = (t) => t.map(f).join(" / ").padEnd(19);
     console.log(
-      `${r.name.padEnd(19)} | ${String(r.keys).padStart(4)} | ${trio(r.handler)} | ${trio(r.engine)} | ${trio(r.frame)} | ${trio(r.paint)} | ${Number.isFinite(r.kps) ? r.kps.toFixed(0).padStart(6) : "     –"} | ${f(r.maxGap).padStart(13)} | ${String(r.late).padStart(9)}${r.errors ? "  page errors: " + r.errors : ""}`,
+      `${r.name.padEnd(19)} | ${String(r.keys).padStart(4)} | ${trio(r.handler)} | ${trio(r.cpu)} | ${trio(r.engine)} | ${trio(r.frame)} | ${trio(r.paint)} | ${Number.isFinite(r.kps) ? r.kps.toFixed(0).padStart(6) : "     –"} | ${f(r.maxGap).padStart(13)} | ${String(r.late).padStart(9)}${r.errors ? "  page errors: " + r.errors : ""}`,
     );
   }
 } finally {

@@ -43,7 +43,7 @@ async function bundle() {
   const js = await esbuild.build({
     entryPoints: [path.join(UI, "src/components/TypingLab.tsx")],
     bundle: true,
-    minify: true,
+    minify: process.env.VORNELO_LAB_MINIFY !== "0",
     write: false,
     format: "iife",
     platform: "browser",

@@ -52,8 +52,11 @@ function isEditable(el: Element | null): boolean {
   return tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (el as HTMLElement).isContentEditable;
 }
 
+// Asked once: the answer does not change while a page lives.
+let touchOnly: boolean | undefined;
 function noPhysicalKeyboard(): boolean {
-  return typeof matchMedia !== "undefined" && matchMedia("(hover: none) and (pointer: coarse)").matches;
+  touchOnly ??= typeof matchMedia !== "undefined" && matchMedia("(hover: none) and (pointer: coarse)").matches;
+  return touchOnly;
 }
 
 function clock(secs: number): string {

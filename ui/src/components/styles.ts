@@ -96,7 +96,9 @@ const CSS = String.raw`
 .flow-words[lang="en"] { font-family: var(--font-exam-en); }
 .is-compact .flow-words { font-size: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem)); }
 .is-compact .flow-window { --lh: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem) * var(--leading-typing)); }
-.w { white-space: nowrap; }
+/* Each word is its own inline box, so a key press re-lays-out the word it changed and the line
+   reuses every other word as it was. */
+.w, .aw, .pw { display: inline-block; white-space: nowrap; }
 .w.is-cur { color: var(--color-ink-2); }
 .w.is-wrong { text-decoration: underline wavy var(--color-error); text-decoration-thickness: 1px; }
 .g.right { color: var(--color-ink); }

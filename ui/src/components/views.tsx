@@ -41,7 +41,8 @@ function Caret({ idle }: { idle: boolean }) {
 // ---------------------------------------------------------------------------------------------
 // Flow view
 
-function FlowWord({ word, typed, cur }: { word: string; typed: string | null; cur: CurrentWord | null }) {
+// Memoised: a redraw of a chunk touches only the word whose text or state changed.
+const FlowWord = memo(function FlowWord({ word, typed, cur }: { word: string; typed: string | null; cur: CurrentWord | null }) {
   const gs = graphemes(word);
   const { marks, extra } = markWord(word, typed);
   const caretAt = cur ? caretIndex(word, cps(cur.out).length) : -1;
@@ -60,7 +61,7 @@ function FlowWord({ word, typed, cur }: { word: string; typed: string | null; cu
   if (extra) out.push(<span key="x" class="g extra">{extra}</span>);
   if (cur && (caretAt === gs.length || extra)) out.push(<Caret key="c" idle={cur.idle} />);
   return <span class={cls}>{out}</span>;
-}
+});
 
 interface ChunkProps {
   data: SheetData;

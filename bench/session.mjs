@@ -86,6 +86,7 @@ function perKey(before, withView) {
 }
 
 const us = (ms) => `${(ms * 1000).toFixed(2)} µs`.padStart(10);
+perKey(0, true); // warm up the JIT and the module's memory first
 console.log("session key press, wasm under node: median / best of 40 batches of 200 keys");
 for (const withView of [false, true]) {
   const what = withView ? "keyDown + view()" : "keyDown";

@@ -210,7 +210,7 @@ std::vector<std::string> textWords(const std::vector<std::string>& texts) {
     joined += texts[i];
   }
   // The fourteen marks that end or wrap a word; the apostrophe and hyphen belong to it.
-  static constexpr std::string_view kMarks[] = {"।", ",", "?", "!", ".",      ";",      ":",
+  static constexpr std::string_view kMarks[] = {"।",  ",", "?", "!", ".", ";", ":",
                                                 "\"", "“", "”", "‘", "’", "(", ")"};
   std::string clean;
   clean.reserve(joined.size());

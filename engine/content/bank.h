@@ -39,10 +39,10 @@ struct Passage {
 
 // The texts of one language as they stand in the data files.
 struct Sources {
-  std::vector<std::string> words;         // HINDI_WORDS or ENGLISH_CORE_WORDS
-  std::vector<std::string> moreWords;     // HINDI_GRAMMAR_WORDS or ENGLISH_VOCABULARY
-  std::vector<std::string> sentences;     // HINDI_SENTENCES or ENGLISH_SENTENCES
-  std::vector<Passage> passages;          // HINDI_PASSAGES or ENGLISH_PASSAGES
+  std::vector<std::string> words;      // HINDI_WORDS or ENGLISH_CORE_WORDS
+  std::vector<std::string> moreWords;  // HINDI_GRAMMAR_WORDS or ENGLISH_VOCABULARY
+  std::vector<std::string> sentences;  // HINDI_SENTENCES or ENGLISH_SENTENCES
+  std::vector<Passage> passages;       // HINDI_PASSAGES or ENGLISH_PASSAGES
 };
 // lang is "hi" or "en"; anything else is treated as "en".
 const Sources& sources(std::string_view lang);

@@ -51,8 +51,8 @@ TEST(Sources, HindiListsHaveTheirSizes) {
   EXPECT_EQ(hi.sentences.front(), "मेरा नाम राम है।");
   EXPECT_EQ(hi.sentences.back(), "हमें पेड़ लगाने चाहिए।");
   EXPECT_EQ(titles(hi.passages),
-            (std::vector<std::string>{"राजस्थान", "कंप्यूटर और कार्यालय", "जल संरक्षण",
-                                      "शिक्षा का महत्व", "भारतीय रेल", "स्वास्थ्य"}));
+            (std::vector<std::string>{"राजस्थान", "कंप्यूटर और कार्यालय", "जल संरक्षण", "शिक्षा का महत्व",
+                                      "भारतीय रेल", "स्वास्थ्य"}));
   for (const auto& p : hi.passages) {
     EXPECT_GE(wordCount(p.text), 84) << p.title;
     EXPECT_LE(wordCount(p.text), 101) << p.title;
@@ -72,9 +72,9 @@ TEST(Sources, EnglishListsHaveTheirSizes) {
     EXPECT_EQ(std::count(en.words.begin(), en.words.end(), twice), 2) << twice;
   }
   const std::vector<std::string> homeRow = {
-      "a",     "as",   "ask",  "add",  "all",   "fall", "hall",  "dad",   "sad",  "lad",
-      "lass",  "glass", "flask", "salad", "flag", "gas",  "has",   "had",   "half", "shall",
-      "jag",   "lag",  "sag",  "ash",  "dash",  "flash", "slash", "gash", "hash"};
+      "a",    "as",    "ask",   "add",   "all",  "fall",  "hall",  "dad",  "sad",  "lad",
+      "lass", "glass", "flask", "salad", "flag", "gas",   "has",   "had",  "half", "shall",
+      "jag",  "lag",   "sag",   "ash",   "dash", "flash", "slash", "gash", "hash"};
   EXPECT_EQ(std::vector<std::string>(en.words.begin(), en.words.begin() + 29), homeRow);
   EXPECT_EQ(en.moreWords.size(), 863u);
   EXPECT_EQ(distinctCount(en.moreWords), 863u);
@@ -115,8 +115,7 @@ TEST(Bank, WordsAreDistinctAndEnglishIsLowerCaseLetters) {
     EXPECT_EQ(distinctCount(words), words.size());
   }
   for (const auto& w : baseWords(LayoutId::english)) {
-    EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        << w;
+    EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << w;
   }
   const auto& en = baseWords(LayoutId::english);
   EXPECT_NE(std::find(en.begin(), en.end(), "rajasthan"), en.end());
@@ -158,7 +157,8 @@ TEST(TextWords, SplitsAtPunctuationAndDropsDigits) {
   } cases[] = {
       {{"मेरा नाम राम है।", "धन्यवाद, फिर मिलेंगे।"},
        {"मेरा", "नाम", "राम", "है", "धन्यवाद", "फिर", "मिलेंगे"}},
-      {{"“Yes”, (he) said: ‘no’; ok? fine! end."}, {"Yes", "he", "said", "no", "ok", "fine", "end"}},
+      {{"“Yes”, (he) said: ‘no’; ok? fine! end."},
+       {"Yes", "he", "said", "no", "ok", "fine", "end"}},
       {{"don't well-known\t two  spaces\"q\""}, {"don't", "well-known", "two", "spaces", "q"}},
       {{"In 2026 the 3rd file", "a"}, {"In", "the", "file", "a"}},
       {{}, {}},

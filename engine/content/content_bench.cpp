@@ -60,7 +60,8 @@ void BM_AdaptiveWords(benchmark::State& state, LayoutId layout) {
   const int open = static_cast<int>(state.range(0));
   const auto focus = keyOrder(layout)[static_cast<size_t>(open - 1)];
   SeededRandom rng(2);
-  for (auto _ : state) benchmark::DoNotOptimize(adaptiveWords(layout, open, focus, 150, rng).size());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(adaptiveWords(layout, open, focus, 150, rng).size());
 }
 BENCHMARK_CAPTURE(BM_AdaptiveWords, remington, LayoutId::remington)
     ->Arg(6)

@@ -34,9 +34,10 @@ std::optional<int> wholeNumber(const std::optional<double>& v) {
 std::vector<std::vector<std::string>> buildPath() {
   std::vector<std::vector<std::string>> path;
   for (std::string_view group :
-       {"fj", "dk", "sl", "a;", "gh'", "ru", "ei", "wo", "qp", "ty", "[]\\", "vm", "c,", "x.",
-        "z/", "bn", "ASDFG", "HJKL:\"", "QWERT", "YUIOP{}|", "ZXCVB", "NM<>?", "`12345~!@#$%",
-        "67890-=^&*()_+"}) {
+       {"fj",    "dk",       "sl",    "a;",    "gh'",          "ru",
+        "ei",    "wo",       "qp",    "ty",    "[]\\",         "vm",
+        "c,",    "x.",       "z/",    "bn",    "ASDFG",        "HJKL:\"",
+        "QWERT", "YUIOP{}|", "ZXCVB", "NM<>?", "`12345~!@#$%", "67890-=^&*()_+"}) {
     std::vector<std::string> tokens;
     for (char c : group) tokens.push_back(std::string(1, c));
     path.push_back(std::move(tokens));
@@ -101,8 +102,7 @@ double confidence(const KeyStat* stat, double target) {
 }
 
 std::vector<KeyState> keyStates(LayoutId layout, int openKeys,
-                                const std::map<std::string, KeyStat>& statsByToken,
-                                double target) {
+                                const std::map<std::string, KeyStat>& statsByToken, double target) {
   const auto& order = keyOrder(layout);
   std::vector<KeyState> states;
   states.reserve(order.size());

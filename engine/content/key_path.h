@@ -56,8 +56,7 @@ struct KeyState {
 };
 
 std::vector<KeyState> keyStates(LayoutId layout, int openKeys,
-                                const std::map<std::string, KeyStat>& statsByToken,
-                                double target);
+                                const std::map<std::string, KeyStat>& statsByToken, double target);
 
 // The weakest open key: the most recently opened one without a measure, else the open key of
 // lowest confidence (the first of equals). None when no key is open.

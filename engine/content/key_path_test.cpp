@@ -18,6 +18,14 @@ KeyStat timed(std::string token, double ema, std::optional<double> acc, double n
   return s;
 }
 
+KeyStat counted(std::string token, double hit, double miss) {
+  KeyStat s;
+  s.token = std::move(token);
+  s.hit = hit;
+  s.miss = miss;
+  return s;
+}
+
 // States with the given confidences, all open unless `open` says fewer.
 std::vector<KeyState> statesWith(const std::vector<double>& confs, size_t open = 100) {
   std::vector<KeyState> states;
@@ -102,7 +110,8 @@ TEST(OpenCount, ClampsKeysOpenAndReadsTheOlderPath) {
       {"path step 23", {std::nullopt, 23.0}, L},
       {"path beyond the last step", {std::nullopt, 40.0}, L},
   };
-  for (const auto& c : cases) EXPECT_EQ(openCount(c.profile, LayoutId::remington), c.want) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(openCount(c.profile, LayoutId::remington), c.want) << c.name;
   // Step 3 opens f j d k s l a ; — as many keys as the order holds of them.
   const auto allowed = pathKeys(3).allowed;
   int inOrder = 0;
@@ -138,16 +147,15 @@ TEST(OpeningStep, OpensOneKeyWhenEveryOpenKeyIsReady) {
 }
 
 TEST(WeakByConfidence, WeakestFirstFromKeysWithEnoughPresses) {
-  KeyStat twoPresses{"q", 1, 1};
-  KeyStat untimed{"w", 2, 2};  // 0.99 * 0.5 / 0.95, about 0.521
+  KeyStat twoPresses = counted("q", 1, 1);
+  KeyStat untimed = counted("w", 2, 2);      // 0.99 * 0.5 / 0.95, about 0.521
   KeyStat slow = timed("e", 1000, 0.95, 3);  // 0.6, raised to 12 timed presses
   KeyStat strong = timed("r", 500, 1.0);
   KeyStat space = timed(" ", 5000, 0.5);
-  KeyStat untimedPerfect{"t", 10, 0};  // 0.99: never proven, so still weak
+  KeyStat untimedPerfect = counted("t", 10, 0);  // 0.99: never proven, so still weak
   KeyStat slowToo = timed("y", 1000, 0.95);
-  const auto weak = weakByConfidence({twoPresses, slow, untimed, strong, space, untimedPerfect,
-                                      slowToo},
-                                     20);
+  const auto weak =
+      weakByConfidence({twoPresses, slow, untimed, strong, space, untimedPerfect, slowToo}, 20);
   EXPECT_EQ(weak, (std::vector<std::string>{"w", "e", "y", "t"}));
   EXPECT_EQ(weakByConfidence({slow, untimed, slowToo}, 20, 2),
             (std::vector<std::string>{"w", "e"}));

@@ -128,10 +128,31 @@ std::vector<SpecialSet> hindiSets(LayoutId layout) {
   if (halves.size() < 6) {
     halves = byWordCount({"क्", "त्", "न्", "म्", "स्", "प्", "च्", "ल्", "ज्", "व्", "द्", "ग्"}, words);
   }
-  const std::vector<std::string> signs = {
-      "कृ", "हृ", "दृ", "ऋ", "डॉ", "कॉ", "ऑ",
-      "\u0921\u093C", "\u0922\u093C", "\u092B\u093C", "\u091C\u093C", "\u0916\u093C", "\u0917\u093C",
-      "र्म", "र्य", "प्र", "क्र", "ग्र", "ट्र", "द्र", "रु", "रू", "ॐ", "ँ", "ः"};
+  const std::vector<std::string> signs = {"कृ",
+                                          "हृ",
+                                          "दृ",
+                                          "ऋ",
+                                          "डॉ",
+                                          "कॉ",
+                                          "ऑ",
+                                          "\u0921\u093C",
+                                          "\u0922\u093C",
+                                          "\u092B\u093C",
+                                          "\u091C\u093C",
+                                          "\u0916\u093C",
+                                          "\u0917\u093C",
+                                          "र्म",
+                                          "र्य",
+                                          "प्र",
+                                          "क्र",
+                                          "ग्र",
+                                          "ट्र",
+                                          "द्र",
+                                          "रु",
+                                          "रू",
+                                          "ॐ",
+                                          "ँ",
+                                          "ः"};
   const std::vector<std::string> marks = {"।", ",", "?", ".", "-", "–", "(", ")", "/", "!", "+",
                                           "%", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   return {
@@ -158,9 +179,8 @@ std::vector<SpecialSet> hindiSets(LayoutId layout) {
 std::vector<SpecialSet> englishSets(LayoutId layout) {
   std::vector<std::string> capitals;
   for (char c = 'A'; c <= 'Z'; ++c) capitals.push_back(std::string(1, c));
-  const std::vector<std::string> marks = {".", ",", ";", ":", "'", "?", "!", "-",
-                                          "(", ")", "/", "&", "0", "1", "2", "3",
-                                          "4", "5", "6", "7", "8", "9"};
+  const std::vector<std::string> marks = {".", ",", ";", ":", "'", "?", "!", "-", "(", ")", "/",
+                                          "&", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   return {
       {"Capitals", "",
        "Hold Shift with the other hand's little finger: left Shift for keys on the right, right "
@@ -185,8 +205,7 @@ std::vector<std::string> freshOf(const std::vector<std::string>& keys, const Key
   return out;
 }
 
-std::optional<std::string> englishDrill(const KeySet& allowed, const KeySet& fresh,
-                                        Random& rng) {
+std::optional<std::string> englishDrill(const KeySet& allowed, const KeySet& fresh, Random& rng) {
   std::vector<std::string> letters;
   for (const auto& t : tokensOf(allowed)) {
     if (isLowerLetter(t)) letters.push_back(t);
@@ -205,8 +224,8 @@ std::optional<std::string> englishDrill(const KeySet& allowed, const KeySet& fre
   return out;
 }
 
-std::optional<std::string> hindiDrill(LayoutId layout, const KeySet& allowed,
-                                      const KeySet& fresh, Random& rng) {
+std::optional<std::string> hindiDrill(LayoutId layout, const KeySet& allowed, const KeySet& fresh,
+                                      Random& rng) {
   // Rare letters and signs make syllables no Hindi word has; the drill leaves them out.
   static constexpr std::u32string_view kRareConsonants = U"\u0933\u0929\u0934\u0931\u0919\u091E";
   static constexpr std::u32string_view kRareSigns = U"\u0946\u094A\u0945\u0949\u0944\u0962\u0963";
@@ -288,8 +307,7 @@ std::vector<LessonOutput> lessonOutputs(LayoutId layout, int lessonIndex) {
 
 const std::vector<MatraSet>& MATRA_SETS() {
   static const std::vector<MatraSet> sets = {
-      {"Barakhadi", "बारहखड़ी",
-       "One consonant with every vowel sign: क का कि की कु कू के कै को कौ कं."},
+      {"Barakhadi", "बारहखड़ी", "One consonant with every vowel sign: क का कि की कु कू के कै को कौ कं."},
       {"ि matra", "ि की मात्रा",
        "ि is drawn before its letter. On Remington you also type it first; on InScript and Mac "
        "phonetic you type it after."},
@@ -400,8 +418,8 @@ std::vector<std::string> practiseKeys(LayoutId layout, const KeySet& allowed,
     if (isUpperLetter(t)) capitals.set(static_cast<size_t>(*keys::tokenIndex(t)));
     const bool oneChar = t.size() == 1;
     const char c = t[0];
-    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                               (c >= '0' && c <= '9');
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (oneChar && !letterOrDigit && c != '_' && c != ' ') marks.push_back(t);
   }
   auto upperFirst = [](std::string w) {

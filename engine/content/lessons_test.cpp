@@ -77,9 +77,9 @@ TEST(SpecialSets, EachLanguageGetsItsOwnSets) {
   EXPECT_EQ(names(LayoutId::english),
             (std::vector<std::string>{"Capitals", "Punctuation & numbers"}));
   for (LayoutId id : {LayoutId::remington, LayoutId::inscript, LayoutId::macqwerty}) {
-    EXPECT_EQ(names(id), (std::vector<std::string>{"One-key conjuncts", "Half letters",
-                                                   "Signs & combinations",
-                                                   "Numbers & punctuation"}));
+    EXPECT_EQ(names(id),
+              (std::vector<std::string>{"One-key conjuncts", "Half letters", "Signs & combinations",
+                                        "Numbers & punctuation"}));
     EXPECT_GE(specialSets(id)[0].items.size(), 6u);
     EXPECT_GE(specialSets(id)[1].items.size(), 6u);
   }

@@ -36,7 +36,8 @@ std::vector<std::string> splitAtSpaces(const std::string& s) {
 std::vector<std::string> sentenceWords(LayoutId layout, int count, Random& rng) {
   std::vector<std::string> sentences = bank(layout).sentences;
   // Fisher-Yates: every order equally likely.
-  for (size_t i = sentences.size(); i > 1; --i) std::swap(sentences[i - 1], sentences[rng.below(i)]);
+  for (size_t i = sentences.size(); i > 1; --i)
+    std::swap(sentences[i - 1], sentences[rng.below(i)]);
   std::vector<std::string> pieces;
   for (const auto& s : sentences) {
     for (auto& p : splitAtSpaces(s)) pieces.push_back(std::move(p));
@@ -143,8 +144,8 @@ std::vector<std::string> matraWords(LayoutId layout, int set, int count, Random&
     if (matraMatch(set, text::toCodePoints(w))) matching.push_back(w);
   }
   for (int attempt = 0; attempt < 20 * count && words.size() < target; ++attempt) {
-    std::string w = (!matching.empty() && rng.next() < 0.55) ? pick(matching, rng)
-                                                              : madeUpMatraWord(set, rng);
+    std::string w =
+        (!matching.empty() && rng.next() < 0.55) ? pick(matching, rng) : madeUpMatraWord(set, rng);
     if (typable(layout, w)) words.push_back(std::move(w));
   }
   return words;
@@ -164,7 +165,8 @@ std::optional<std::string> specialCandidate(LayoutId layout, const SpecialSet& s
   if (!isHindi(layout)) {
     if (set.name == "Capitals") {
       auto w = poolWord();
-      if (w && !w->empty() && (*w)[0] >= 'a' && (*w)[0] <= 'z') (*w)[0] = static_cast<char>((*w)[0] - 32);
+      if (w && !w->empty() && (*w)[0] >= 'a' && (*w)[0] <= 'z')
+        (*w)[0] = static_cast<char>((*w)[0] - 32);
       return w;
     }
     const double r = rng.next();
@@ -235,14 +237,12 @@ std::vector<std::string> specialWords(LayoutId layout, int s, int count, Random&
   std::vector<std::string> withItems;
   if (isHindi(layout)) {
     for (const auto& w : pool) {
-      const bool holds = std::any_of(itemTexts.begin(), itemTexts.end(), [&](const auto& t) {
-        return w.find(t) != std::string::npos;
-      });
+      const bool holds = std::any_of(itemTexts.begin(), itemTexts.end(),
+                                     [&](const auto& t) { return w.find(t) != std::string::npos; });
       if (holds) withItems.push_back(w);
     }
   }
-  for (int attempt = 0; attempt < 30 * count && static_cast<int>(words.size()) < count;
-       ++attempt) {
+  for (int attempt = 0; attempt < 30 * count && static_cast<int>(words.size()) < count; ++attempt) {
     auto w = specialCandidate(layout, set, pool, withItems, itemTexts, rng);
     if (w && typable(layout, *w)) words.push_back(std::move(*w));
   }
@@ -264,22 +264,22 @@ const std::vector<std::string>& BARAKHADI_SIGNS() {
 }
 
 const std::vector<std::string>& DRILL_CONJUNCTS() {
-  static const std::vector<std::string> list = {
-      "क्य", "त्य", "स्त", "न्द", "न्त", "प्र", "क्र", "त्र", "द्ध", "च्च", "क्ष",
-      "श्र", "स्व", "द्व", "ल्ल", "न्ह", "ष्ट", "ब्द", "स्थ", "प्त", "ज्य", "ग्र"};
+  static const std::vector<std::string> list = {"क्य", "त्य", "स्त", "न्द", "न्त", "प्र", "क्र", "त्र",
+                                                "द्ध", "च्च", "क्ष", "श्र", "स्व", "द्व", "ल्ल", "न्ह",
+                                                "ष्ट", "ब्द", "स्थ", "प्त", "ज्य", "ग्र"};
   return list;
 }
 
 const std::vector<std::string>& APOSTROPHE_WORDS() {
-  static const std::vector<std::string> list = {"don't", "it's",   "can't", "isn't",    "we're",
+  static const std::vector<std::string> list = {"don't",  "it's",   "can't", "isn't",    "we're",
                                                 "you're", "didn't", "won't", "office's", "India's"};
   return list;
 }
 
 const std::vector<std::string>& HYPHEN_WORDS() {
   static const std::vector<std::string> list = {
-      "well-known", "full-time",  "part-time", "up-to-date", "e-mail",
-      "co-operate", "twenty-five", "short-term", "long-term", "self-help"};
+      "well-known", "full-time",   "part-time",  "up-to-date", "e-mail",
+      "co-operate", "twenty-five", "short-term", "long-term",  "self-help"};
   return list;
 }
 

@@ -187,8 +187,8 @@ TEST(MixIn, ReplacesAboutTheRateWithWordsHoldingAMixKey) {
   EXPECT_EQ(mixIn(LayoutId::english, words, pool, {}, 0.3, rng), words);
   EXPECT_EQ(mixIn(LayoutId::english, words, {"ask", "dad"}, {"z"}, 0.3, rng), words);
   const auto mixed = mixIn(LayoutId::english, words, pool, {"z"}, 0.3, rng);
-  const auto replaced = std::count_if(mixed.begin(), mixed.end(),
-                                      [](const std::string& w) { return w != "ask"; });
+  const auto replaced =
+      std::count_if(mixed.begin(), mixed.end(), [](const std::string& w) { return w != "ask"; });
   EXPECT_NEAR(replaced / 2000.0, 0.3, 0.03);
   for (const auto& w : mixed) EXPECT_TRUE(w == "ask" || w.find('z') != std::string::npos) << w;
 }
@@ -235,7 +235,8 @@ TEST(AdaptiveWords, SmallPoolFallsBackToDrillsAroundTheFocus) {
   const std::string focus = keyOrder(LayoutId::english)[0];
   const auto words = adaptiveWords(LayoutId::english, 2, focus, 30, rng);
   ASSERT_EQ(words.size(), 30u);
-  const KeySet allowed = keySet({keyOrder(LayoutId::english)[0], keyOrder(LayoutId::english)[1], " "});
+  const KeySet allowed =
+      keySet({keyOrder(LayoutId::english)[0], keyOrder(LayoutId::english)[1], " "});
   int withFocus = 0;
   for (const auto& w : words) {
     EXPECT_TRUE(typable(LayoutId::english, w, &allowed)) << w;

@@ -7,7 +7,7 @@
 //   stdout       the test report as one JSON object
 //
 // The exam is named by its slug in "preset"; without "layout" an exam is typed on its own
-// layout and anything else on remington. Words come from "words" (repeated when a timed
+// layout and anything else on remington. Words come from "words" (started over when a timed
 // test needs more), else from the content builder, seeded by "seed" when given. With no end
 // event, the stream's end ends the test at the last event's time. Tab starts afresh, as it
 // does on the page.
@@ -117,11 +117,14 @@ session::Session::WordSupply builderSupply(const Config& config,
   };
 }
 
-session::Session::WordSupply listSupply(std::vector<std::string> words) {
+// The given words in order. A word test takes them as they are; a timed test starts them
+// over when it needs more, as a passage typed twice.
+session::Session::WordSupply listSupply(std::vector<std::string> words, bool repeat) {
   auto pos = std::make_shared<size_t>(0);
-  return [words = std::move(words), pos](int count, bool) {
+  return [words = std::move(words), pos, repeat](int count, bool) {
     std::vector<std::string> out;
     for (int i = 0; i < count && !words.empty(); ++i) {
+      if (!repeat && *pos >= words.size()) break;
       out.push_back(words[(*pos)++ % words.size()]);
     }
     return out;
@@ -232,7 +235,7 @@ int sessionReplay(const Args& args) {
     for (const auto& e : w->asArray()) {
       if (e.isString()) words.push_back(e.asString());
     }
-    s.setWordSupply(listSupply(std::move(words)));
+    s.setWordSupply(listSupply(std::move(words), config.timed()));
   } else {
     const auto seed = numberOf(cfg, "seed");
     auto rng = std::make_shared<content::SeededRandom>(seed ? static_cast<uint64_t>(*seed)

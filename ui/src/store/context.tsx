@@ -77,15 +77,28 @@ export async function writeProfileFields(partial: Partial<Profile>): Promise<voi
 export function ProfileProvider({ children }: { children?: ComponentChildren }) {
   const [profile, setProfile] = useState<Profile | undefined>(undefined);
   const [altLabel, setAltLabel] = useState("AltGr");
-  // Loads may overlap when notifications come quickly; only the latest one's answer counts.
-  const loads = useRef(0);
+  // One load at a time. A notification that arrives while a load runs asks for one more load
+  // afterwards — but a load raises the notification itself when it has to choose the profile,
+  // and when the settings store cannot remember that choice it would choose again forever. So
+  // the follow-up load ends the chain once it lands on the same profile as the load before it.
+  const loader = useRef({ running: false, again: false, lastId: null as number | null | undefined });
 
   useEffect(() => {
     setAltLabel(platformAltLabel());
+    const state = loader.current;
     const load = () => {
-      const mine = ++loads.current;
+      if (state.running) {
+        state.again = true;
+        return;
+      }
+      state.running = true;
+      state.again = false;
       void loadProfile().then((p) => {
-        if (mine === loads.current) setProfile(p);
+        state.running = false;
+        const previous = state.lastId;
+        state.lastId = p.id;
+        setProfile(p);
+        if (state.again && p.id !== previous) load();
       });
     };
     load();

@@ -42,6 +42,11 @@ async function typeWord(page, layout, word, { space = true } = {}) {
   if (space) await page.keyboard.press("Space");
 }
 
+/** Stops the page's clock (installed by open): timers fire only when a test moves it on. */
+async function stopClock(page) {
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5000);
+}
+
 const waitResult = (page) => page.waitForSelector(".result-view");
 const meta = (page) => page.locator(".meta-figures").textContent();
 
@@ -96,11 +101,13 @@ describe("marks and keys", () => {
 
   test("a wrong key flashes on the keyboard, Backspace undoes and clears, Tab restarts", async () => {
     const words = ["the", "cat", "sat", "down"];
-    const page = await lab.open({ ...practice("english", { limit: 4 }), options: { words } });
-    // Wrong key: flashed, then the flash goes.
+    const page = await lab.open({ ...practice("english", { limit: 4 }), options: { words } }, { clock: true });
+    await stopClock(page);
+    // Wrong key: flashed while the page's time stands, gone 220 ms later.
     await page.keyboard.press("KeyX");
-    await page.waitForSelector(".keyboard .key.is-wrong");
-    await page.waitForSelector(".keyboard .key.is-wrong", { state: "detached" });
+    assert.equal(await page.locator(".keyboard .key.is-wrong").count(), 1);
+    await page.clock.fastForward(250);
+    assert.equal(await page.locator(".keyboard .key.is-wrong").count(), 0);
     assert.equal(await page.locator(".w.is-cur .g.wrong").count(), 1);
     // One Backspace removes it; the word can be typed right.
     await page.keyboard.press("Backspace");
@@ -171,7 +178,7 @@ describe("display preferences", () => {
     assert.equal(await page.locator(".focus-button").textContent(), "Exit focus esc");
     assert.equal(await page.evaluate(() => localStorage.getItem("vn:focus")), "1");
     await page.keyboard.press("Escape");
-    assert.equal(await page.evaluate(() => document.body.hasAttribute("data-focus")), false);
+    await page.waitForFunction(() => !document.body.hasAttribute("data-focus"));
     const bigger = page.getByRole("button", { name: "Bigger text" });
     while (await bigger.isEnabled()) await bigger.click();
     assert.equal(await page.locator(".text-size-p").textContent(), "175%");
@@ -186,10 +193,10 @@ describe("display preferences", () => {
 describe("result view", () => {
   test("Enter does nothing in the first 600 ms, then starts the next test", async () => {
     const page = await lab.open({ ...practice("english", { limit: 1 }), options: { words: ["go"] } }, { clock: true });
+    // The page's time stands still, so the Enter below surely comes within the 600 ms.
+    await stopClock(page);
     await typeTokens(page, ["g", "o"]);
     await waitResult(page);
-    // The page's time stands still, so the Enter below surely comes within the 600 ms.
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1);
     await page.keyboard.press("Enter");
     assert.equal(await page.locator(".result-view").count(), 1);
     await page.clock.fastForward(700);

@@ -1,5 +1,7 @@
 // The hands picture: two hands from above, the finger that presses the next key lit and the
 // fingers that hold a modifier washed. A pure view of the next key and the Apple flag.
+import { memo } from "preact/compat";
+
 import { fingerSentence, fingersFor } from "./deps";
 
 export interface HandsProps {
@@ -40,7 +42,7 @@ function Hand({ first, lit, hold }: { first: number; lit: Set<number>; hold: Set
   );
 }
 
-export function Hands({ next, apple }: HandsProps) {
+export const Hands = memo(function Hands({ next, apple }: HandsProps) {
   const lit = new Set<number>();
   const hold = new Set<number>();
   if (next === " ") {
@@ -61,4 +63,4 @@ export function Hands({ next, apple }: HandsProps) {
       <figcaption aria-live="polite">{caption}</figcaption>
     </figure>
   );
-}
+});

@@ -143,7 +143,29 @@ function has(set: KeyboardProps["down"], code: string): boolean {
   return Array.isArray(set) ? set.includes(code) : (set as ReadonlySet<string>).has(code);
 }
 
-export function Keyboard(props: KeyboardProps) {
+function sameDown(a: KeyboardProps["down"], b: KeyboardProps["down"]): boolean {
+  if (a === b) return true;
+  const x = a ? [...a] : [];
+  const y = b ? [...b] : [];
+  return x.length === y.length && x.every((c, i) => c === y[i]);
+}
+
+// A pure picture: drawn again only when one of its inputs changes.
+export const Keyboard = memo(
+  KeyboardPicture,
+  (a, b) =>
+    a.layout === b.layout &&
+    a.altLabel === b.altLabel &&
+    a.big === b.big &&
+    a.layer === b.layer &&
+    a.next === b.next &&
+    a.wrong === b.wrong &&
+    a.heat === b.heat &&
+    a.fingers === b.fingers &&
+    sameDown(a.down, b.down),
+);
+
+function KeyboardPicture(props: KeyboardProps) {
   const { layout, altLabel, big = false, layer = 0, next = null, down, wrong = null, heat = null, fingers = false } = props;
   const apple = altLabel === "\u2325";
   const english = layout.lang === "en";

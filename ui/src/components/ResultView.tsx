@@ -4,7 +4,7 @@
 // A key still held from the test must not start the next one, so for its first 600 ms the card
 // swallows Space, Enter and Tab.
 import type { ComponentChildren } from "preact";
-import { useEffect, useRef } from "preact/hooks";
+import { useLayoutEffect, useRef } from "preact/hooks";
 
 import { chordLabel, msToWpm, type LayoutRecord } from "./deps";
 import { LineChart } from "./LineChart";
@@ -44,7 +44,8 @@ export function ResultView({ report: r, layout, altLabel, config, note, onDrillW
   const card = useRef<HTMLElement>(null);
   const shownAt = useRef(performance.now());
 
-  useEffect(() => {
+  // Focus at once: a key pressed right after the end must already meet the card's guard.
+  useLayoutEffect(() => {
     const el = card.current;
     if (!el) return;
     shownAt.current = performance.now();

@@ -4,6 +4,7 @@
 // The session logic is the engine's; TestRunner carries out its effects. This component wires
 // the events, reads what to draw, and keeps each key press to one redraw in which only the
 // current word's chunk, the hint panel and a few keyboard keys actually change.
+import { memo } from "preact/compat";
 import { useEffect, useLayoutEffect, useMemo, useReducer, useRef } from "preact/hooks";
 import type { ComponentChildren } from "preact";
 
@@ -233,7 +234,8 @@ export function TypingTest(props: TypingTestProps) {
         <HintPanel
           layout={layout}
           target={target}
-          cur={cur}
+          out={cur.out}
+          pendingI={cur.pendingI}
           visible={hintsVisible}
           next={next}
           noBackspace={!!config.noBackspace}
@@ -336,10 +338,12 @@ function Veil({ compact, view, exam, lang }: { compact: boolean; view: string; e
   return <div class="veil">{text}</div>;
 }
 
-function HintPanel(p: {
+// Drawn again only when the word, what is typed of it or the hint state changes.
+const HintPanel = memo(function HintPanel(p: {
   layout: LayoutRecord;
   target: string;
-  cur: { out: string; pendingI: boolean };
+  out: string;
+  pendingI: boolean;
   visible: boolean;
   next: string | null;
   noBackspace: boolean;
@@ -355,12 +359,13 @@ function HintPanel(p: {
       </div>
     );
   }
-  const prog = progress(p.layout.id, p.target, p.cur);
+  const cur = { out: p.out, pendingI: p.pendingI };
+  const prog = progress(p.layout.id, p.target, cur);
   const steps = hintSteps(p.layout, prog.seq, prog.next, p.altLabel);
   const offTrack = prog.next < 0;
-  const complete = !offTrack && prog.next === prog.seq.length && !p.cur.pendingI;
+  const complete = !offTrack && prog.next === prog.seq.length && !cur.pendingI;
   const expected = offTrack || complete ? null : (prog.seq[prog.next] ?? null);
-  const note = hintNote(p.layout, { offTrack, complete, expected, out: p.cur.out }, p.noBackspace, p.altLabel);
+  const note = hintNote(p.layout, { offTrack, complete, expected, out: cur.out }, p.noBackspace, p.altLabel);
   return (
     <div class="hint-panel" data-fade>
       {p.fingers && <Hands next={p.next} apple={p.apple} />}
@@ -377,7 +382,7 @@ function HintPanel(p: {
       </div>
     </div>
   );
-}
+});
 
 function Footer(p: { view: string; exam: boolean; noBackspace: boolean; altLabel: string; layout: LayoutRecord }) {
   if (p.view === "split") {

@@ -2,7 +2,7 @@
 // kept in the settings store. Focus mode marks the page (body[data-focus]) so the shell and the
 // screens hide their settings; the text size is a factor the typing sheet multiplies its
 // typing font by.
-import { useCallback, useEffect, useState } from "preact/hooks";
+import { useCallback, useEffect, useLayoutEffect, useState } from "preact/hooks";
 
 import { readFocus, readTypeScale, TYPE_SCALES, writeFocus, writeTypeScale } from "./deps";
 
@@ -33,7 +33,8 @@ export function useFocusMode(): FocusState {
     });
   }, []);
 
-  useEffect(() => {
+  // Marked as soon as the flag changes, so the page's styles never lag a frame behind it.
+  useLayoutEffect(() => {
     markPage(on);
   }, [on]);
   // Leaving the screen takes the marker away; the stored flag stays for the next visit.

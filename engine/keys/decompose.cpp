@@ -195,11 +195,20 @@ std::u32string joinByVirama(const std::vector<Letter>& letters, size_t from, boo
   return out;
 }
 
+// Working lists of one syllable, kept across the syllables of a text so that encoding a word
+// (which progress does on every keystroke) allocates them once.
+struct Scratch {
+  std::vector<Letter> cluster;
+  std::vector<char32_t> signs;
+  std::vector<Unit> units;
+};
+
 // One syllable starting at the consonant cps[i]; advances i past it.
-void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
+void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq, Scratch& scratch) {
   const size_t n = cps.size();
   // a. The cluster: consonants joined by viramas, each perhaps with its nukta.
-  std::vector<Letter> cluster;
+  std::vector<Letter>& cluster = scratch.cluster;
+  cluster.clear();
   auto takeConsonant = [&] {
     Letter l{cps[i++], false};
     if (i < n && cps[i] == NUKTA) {
@@ -221,7 +230,8 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
   }
   std::optional<char32_t> matra;
   if (i < n && isMatra(cps[i])) matra = cps[i++];
-  std::vector<char32_t> signs;
+  std::vector<char32_t>& signs = scratch.signs;
+  signs.clear();
   while (i < n && isTrailingSign(cps[i])) signs.push_back(cps[i++]);
 
   // e. A leading र of a cluster is the reph, typed last.
@@ -244,7 +254,8 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
   }
 
   // h. Units from the left.
-  std::vector<Unit> units;
+  std::vector<Unit>& units = scratch.units;
+  units.clear();
   for (size_t j = 0; j < cluster.size();) {
     const Conjunct* conj = nullptr;
     if (j + 1 < cluster.size() && !cluster[j].nukta && !cluster[j + 1].nukta) {
@@ -325,6 +336,8 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq) {
 
 KeySeq encodeRemington(const std::u32string& cps) {
   KeySeq seq;
+  seq.reserve(cps.size() + 4);
+  Scratch scratch;
   size_t i = 0;
   while (i < cps.size()) {
     const char32_t c = cps[i];
@@ -339,7 +352,7 @@ KeySeq encodeRemington(const std::u32string& cps) {
       emitFrom(seq, find(PUNCTUATION_KEYS, c));
       ++i;
     } else {
-      encodeSyllable(cps, i, seq);
+      encodeSyllable(cps, i, seq, scratch);
     }
   }
   return seq;
@@ -387,6 +400,7 @@ const Reverse& reverseMap(LayoutId id) {
 KeySeq encodeDirect(LayoutId id, const std::u32string& cps) {
   const Reverse& rev = reverseMap(id);
   KeySeq seq;
+  seq.reserve(cps.size());
   size_t i = 0;
   while (i < cps.size()) {
     if (cps[i] == U' ') {

@@ -29,7 +29,7 @@ ui: wasm
 
 # Native release tree: engine, tools, host (with the page store packed from ui/dist).
 native: ui
-	@cmake -S . -B build/native $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build/native $(CMAKE_FLAGS) -DVORNELO_PRODUCTS_DIR=$(CURDIR)/build >/dev/null
 	@cmake --build build/native -j $(JOBS)
 
 # Engine and host-core tests under AddressSanitizer and UBSan (no window, no page store).

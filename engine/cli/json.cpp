@@ -1,5 +1,6 @@
 #include "engine/cli/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -252,7 +253,9 @@ void writeNumber(std::string& out, double d) {
   if (std::floor(d) == d && std::fabs(d) < 9007199254740992.0) {
     std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(d));
   } else {
-    std::snprintf(buf, sizeof buf, "%.17g", d);
+    // Shortest text that reads back as the same double: 85.7, not 85.700000000000003.
+    const auto r = std::to_chars(buf, buf + sizeof buf, d);
+    *r.ptr = '\0';
   }
   out += buf;
 }

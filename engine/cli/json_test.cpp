@@ -19,6 +19,7 @@ TEST(Json, WritesAndReadsBack) {
             "\"hi\":\"\u0915\u093f\"}");
   EXPECT_EQ(parse(s), v);
   EXPECT_EQ(write(Value(2.5)), "2.5");
+  EXPECT_EQ(write(Value(85.7)), "85.7");  // a measure prints as people read it
 }
 
 TEST(Json, DecodesEscapes) {

@@ -68,9 +68,9 @@ async function nextKeys(page, view) {
   }, view);
 }
 
-async function run(lab, name, spec, view, burst) {
-  const page = await lab.open(spec);
-  await page.evaluate((l) => (window.__layout = l), spec.config.layout);
+async function run(lab, name, setup, view, burst) {
+  const page = await lab.open(setup);
+  await page.evaluate((l) => (window.__layout = l), setup.config.layout);
   await page.evaluate(() => {
     window.__lab.keyPerf.on = true;
     window.__lab.keyPerf.engineMs.length = 0;
@@ -128,8 +128,8 @@ try {
   };
   const rows = [];
   const open = lab.open.bind(lab);
-  lab.open = async (spec) => {
-    const page = await open(spec);
+  lab.open = async (setup) => {
+    const page = await open(setup);
     await page.evaluate(instrument);
     return page;
   };

@@ -75,8 +75,8 @@ export async function startTypingLab({ viewport = { width: 1280, height: 820 } }
   const contexts = [];
   return {
     browser,
-    /** A fresh context (empty storage) on the lab page showing `spec`; resolves once words are shown. */
-    async open(spec, { storage = {}, context: reuse, until = ".sheet:not(.is-loading)", clock = false } = {}) {
+    /** A fresh context (empty storage) on the lab page showing `setup`; resolves once words are shown. */
+    async open(setup, { storage = {}, context: reuse, until = ".sheet:not(.is-loading)", clock = false } = {}) {
       const context = reuse ?? (await browser.newContext({ viewport }));
       if (!reuse) {
         contexts.push(context);
@@ -103,7 +103,7 @@ export async function startTypingLab({ viewport = { width: 1280, height: 820 } }
       page.on("pageerror", (e) => page.errors.push(String(e)));
       // A test that must stop the page's time installs Playwright's clock before the page loads.
       if (clock) await page.clock.install();
-      await page.goto(ORIGIN + "/#" + encodeURIComponent(JSON.stringify(spec)));
+      await page.goto(ORIGIN + "/#" + encodeURIComponent(JSON.stringify(setup)));
       await page.waitForSelector(until);
       return page;
     },

@@ -16,7 +16,7 @@ import { ensureStyles } from "./styles";
 import { keyPerf } from "./runner";
 import { TypingTest, type TestConfig, type TestReport } from "./TypingTest";
 
-interface LabSpec {
+interface LabSetup {
   config: Omit<TestConfig, "preset"> & { preset?: string };
   options?: Record<string, unknown>;
   focus?: boolean;
@@ -24,7 +24,7 @@ interface LabSpec {
   keyboard?: { layout: string; altLabel: string; next?: string | null; layer?: number; big?: boolean; fingers?: boolean };
 }
 
-function Pictures({ k }: { k: NonNullable<LabSpec["keyboard"]> }) {
+function Pictures({ k }: { k: NonNullable<LabSetup["keyboard"]> }) {
   const layout = LAYOUTS[k.layout as keyof typeof LAYOUTS];
   return (
     <main class="wrap">
@@ -46,19 +46,19 @@ declare global {
   }
 }
 
-function Lab({ spec }: { spec: LabSpec }) {
+function Lab({ setup }: { setup: LabSetup }) {
   const focus = useFocusMode();
   const { profile } = useProfile();
   const [done, setDone] = useState(0);
   lab.profileId = () => profile?.id;
-  const preset = spec.config.preset ? EXAMS().find((e) => e.slug === spec.config.preset) : undefined;
-  const config = { ...spec.config, preset } as TestConfig;
+  const preset = setup.config.preset ? EXAMS().find((e) => e.slug === setup.config.preset) : undefined;
+  const config = { ...setup.config, preset } as TestConfig;
   return (
     <main class="wrap" data-done={done}>
       <TypingTest
         config={config}
-        {...spec.options}
-        focus={spec.focus ? focus : undefined}
+        {...setup.options}
+        focus={setup.focus ? focus : undefined}
         onDone={(r) => {
           lab.reports.push(r);
           setDone((n) => n + 1);
@@ -71,19 +71,19 @@ function Lab({ spec }: { spec: LabSpec }) {
 const lab: Window["__lab"] = { reports: [], encode, layouts: LAYOUTS, profileId: () => undefined, keyPerf };
 window.__lab = lab;
 
-const spec: LabSpec = JSON.parse(decodeURIComponent(location.hash.slice(1)) || "null") ?? {
+const setup: LabSetup = JSON.parse(decodeURIComponent(location.hash.slice(1)) || "null") ?? {
   config: { kind: "practice", source: "words", mode: "words", limit: 25 },
 };
 
 void ready().then(() => {
   ensureStyles();
-  if (spec.keyboard) {
-    render(<Pictures k={spec.keyboard} />, document.getElementById("app")!);
+  if (setup.keyboard) {
+    render(<Pictures k={setup.keyboard} />, document.getElementById("app")!);
     return;
   }
   render(
     <ProfileProvider>
-      <Lab spec={spec} />
+      <Lab setup={setup} />
     </ProfileProvider>,
     document.getElementById("app")!,
   );

@@ -91,7 +91,7 @@ const CSS = String.raw`
 .sheet:focus-visible { box-shadow: 0 0 0 2px var(--color-focus); }
 .sheet.is-loading { min-height: 8rem; background: var(--color-paper-2); }
 .flow-window { --lh: calc(var(--text-typing) * var(--leading-typing)); height: calc(var(--lh) * var(--lines)); overflow: hidden; }
-.flow-words { font-size: var(--text-typing); line-height: var(--leading-typing); font-family: var(--font-hindi);
+.flow-words { position: relative; font-size: var(--text-typing); line-height: var(--leading-typing); font-family: var(--font-hindi);
   color: var(--color-muted); will-change: transform; transition: transform var(--dur-short) var(--ease-out); }
 .flow-words[lang="en"] { font-family: var(--font-exam-en); }
 .is-compact .flow-words { font-size: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem)); }

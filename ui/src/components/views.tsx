@@ -107,18 +107,21 @@ function chunks(data: SheetData, cur: CurrentWord, render: (p: ChunkProps) => pr
 
 export function FlowView({ data, cur, lines, lang }: { data: SheetData; cur: CurrentWord; lines: number; lang: string }) {
   const inner = useRef<HTMLDivElement>(null);
-  const lineH = useRef(0);
   // The window moves by whole lines so that the current word's line is the second one shown.
-  // Its line only changes when a word is locked or reopened, so only then is it measured.
+  // Its line only changes when a word is locked or reopened, so only then is it measured, and
+  // in the frame's own animation step rather than in the key handler: the frame lays the text
+  // out anyway, and the handler stays short.
   useLayoutEffect(() => {
-    const el = inner.current;
-    if (!el) return;
-    const w = el.querySelector<HTMLElement>(".w.is-cur");
-    const lh = parseFloat(getComputedStyle(el).lineHeight) || el.clientHeight / Math.max(1, lines);
-    lineH.current = lh;
-    const top = w ? w.offsetTop : 0;
-    const offset = Math.max(0, Math.round(top / lh) - 1) * lh;
-    el.style.transform = `translateY(${-offset}px)`;
+    const id = requestAnimationFrame(() => {
+      const el = inner.current;
+      if (!el) return;
+      const w = el.querySelector<HTMLElement>(".w.is-cur");
+      const lh = parseFloat(getComputedStyle(el).lineHeight) || el.clientHeight / Math.max(1, lines);
+      const top = w ? w.offsetTop : 0;
+      const offset = Math.max(0, Math.round(top / lh) - 1) * lh;
+      el.style.transform = `translateY(${-offset}px)`;
+    });
+    return () => cancelAnimationFrame(id);
   }, [cur.index, data.wordsVer, lines]);
   return (
     <div class="flow-window" style={{ "--lines": lines }}>
@@ -214,14 +217,18 @@ export function SplitView({
   const top = useRef<HTMLDivElement>(null);
   const bottom = useRef<HTMLDivElement>(null);
 
-  // The passage pane follows the current word; measured only when the word changes.
+  // The passage pane follows the current word; measured only when the word changes, in the
+  // frame's animation step.
   useLayoutEffect(() => {
-    const pane = top.current;
-    const w = pane?.querySelector<HTMLElement>(".pw.is-cur");
-    if (!pane || !w) return;
-    const h = w.offsetHeight;
-    const t = w.offsetTop;
-    if (t < pane.scrollTop || t > pane.scrollTop + pane.clientHeight - 2 * h) pane.scrollTop = Math.max(0, t - h);
+    const id = requestAnimationFrame(() => {
+      const pane = top.current;
+      const w = pane?.querySelector<HTMLElement>(".pw.is-cur");
+      if (!pane || !w) return;
+      const h = w.offsetHeight;
+      const t = w.offsetTop;
+      if (t < pane.scrollTop || t > pane.scrollTop + pane.clientHeight - 2 * h) pane.scrollTop = Math.max(0, t - h);
+    });
+    return () => cancelAnimationFrame(id);
   }, [cur.index, data.wordsVer]);
 
   // The answer pane keeps its end in view. Reading its height waits for the frame's own layout.

@@ -1,6 +1,5 @@
 #include "engine/cli/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -254,8 +253,11 @@ void writeNumber(std::string& out, double d) {
     std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(d));
   } else {
     // Shortest text that reads back as the same double: 85.7, not 85.700000000000003.
-    const auto r = std::to_chars(buf, buf + sizeof buf, d);
-    *r.ptr = '\0';
+    // (Emscripten's libc++ has no floating-point to_chars, hence the search.)
+    for (int precision = 15; precision <= 17; ++precision) {
+      std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+      if (std::strtod(buf, nullptr) == d) break;
+    }
   }
   out += buf;
 }

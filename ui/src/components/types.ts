@@ -1,7 +1,14 @@
 // The shapes the typing components read from the engine and the store, written out once so
-// the views are checked against them.
+// the views are checked against them. The key model's own records come from the facade.
+import type { LayoutId, State as EngineState } from "../engine/keys";
 
-export type LayoutId = "remington" | "inscript" | "macqwerty" | "english";
+export type {
+  FingerAssignment,
+  KeyRowKey,
+  LayoutId,
+  Progress,
+  State as EngineState,
+} from "../engine/keys";
 
 export interface LayoutRecord {
   id: LayoutId;
@@ -11,31 +18,10 @@ export interface LayoutRecord {
   numpad: boolean;
 }
 
-export interface KeyRowKey {
-  code: string;
-  base: string;
-  shifted: string;
-}
-
 export interface Chord {
   code: string;
   shift: boolean;
   alt: boolean;
-}
-
-export interface EngineState {
-  out: string;
-  pendingI: boolean;
-}
-
-export interface Progress {
-  seq: (string | null)[];
-  next: number;
-}
-
-export interface FingerAssignment {
-  main: number | null;
-  hold: number[];
 }
 
 export interface Exam {

@@ -20,7 +20,9 @@ const ROUNDS = 40;
 function stream(n) {
   const out = [];
   for (let w = 0; out.length < n; w++) {
-    const seq = m.encode("remington", WORDS[w % WORDS.length]);
+    // The raw export answers one packed string (a leading mark, then tokens one per line),
+    // which the typed facade unpacks the same way.
+    const seq = m.encode("remington", WORDS[w % WORDS.length]).slice(1).split("\n");
     seq.forEach((token, i) => {
       if (w % 5 === 4 && i === 1) {
         out.push({ code: "KeyQ", key: "q", shift: false, alt: false, ctrl: false, meta: false });

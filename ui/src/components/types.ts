@@ -1,6 +1,7 @@
 // The shapes the typing components read from the engine and the store, written out once so
 // the views are checked against them. The key model's own records come from the facade.
 import type { LayoutId, State as EngineState } from "../engine/keys";
+import type { TestReport as SessionReport } from "../engine/session";
 
 export type {
   FingerAssignment,
@@ -49,28 +50,7 @@ export interface TallyEntry {
 }
 
 /** What a finished test yields before the store adds the personal best and the opened key. */
-export interface SessionReport {
-  secs: number;
-  netWpm: number;
-  grossWpm: number;
-  accuracy: number;
-  kdph: number;
-  consistency: number;
-  words: number;
-  correctWords: number;
-  keystrokes: number;
-  errors: number;
-  chars: { correct: number; incorrect: number; extra: number; missed: number };
-  samples: Sample[];
-  errSec: number[];
-  wrongWords: { want: string; got: string }[];
-  marks: number | null;
-  testLabel: string;
-  weakKeys: { token: string; out: string; miss: number }[];
-  slowKeys: { token: string; out: string; ms: number }[];
-  /** The key tally for saveResult: token -> [hits, misses, summed ms, timed hits]. */
-  keys: Record<string, [number, number, number, number]>;
-}
+export type { TestReport as SessionReport } from "../engine/session";
 
 export interface SessionLive {
   elapsed: number;

@@ -378,7 +378,7 @@ const HintPanel = memo(function HintPanel(p: {
             </li>
           ))}
         </ol>
-        <p class="hint-note">{note}</p>
+        <p class="hint-note">{note.map((part, i) => (typeof part === "string" ? part : <Kbd key={i}>{part.key}</Kbd>))}</p>
       </div>
     </div>
   );

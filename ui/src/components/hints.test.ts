@@ -51,10 +51,13 @@ describe("tips", () => {
     expect(tipFor(LAYOUTS.remington, t, out, "AltGr")).toBe(want);
   });
 
-  test("the note line puts off-track and Backspace-off first", () => {
-    const rem = LAYOUTS.remington;
-    const st = { offTrack: true, complete: false, expected: null, out: "x" };
-    expect(hintNote(rem, st, true, "AltGr")).toBe("Not quite. Backspace is off: press space and keep going.");
-    expect(hintNote(rem, st, false, "AltGr")).toBe("Not quite. Press ⌫ backspace to undo, then try again.");
+  // The keys the note names come as their own pieces, to be drawn as key caps.
+  test.each([
+    [{ offTrack: true, complete: false, expected: null, out: "x" }, true, ["Not quite. Backspace is off: press ", { key: "space" }, " and keep going."]],
+    [{ offTrack: true, complete: false, expected: null, out: "x" }, false, ["Not quite. Press ", { key: "⌫ backspace" }, " to undo, then try again."]],
+    [{ offTrack: false, complete: true, expected: null, out: "क" }, false, ["Word done. Press ", { key: "space" }, "."]],
+    [{ offTrack: false, complete: false, expected: "f", out: "" }, false, ["On Remington ि comes first: press f, then the letter it belongs to."]],
+  ])("the note line for %o, Backspace off %s", (st, noBackspace, want) => {
+    expect(hintNote(LAYOUTS.remington, st, noBackspace, "AltGr")).toEqual(want);
   });
 });

@@ -67,17 +67,20 @@ export function tipFor(layout: LayoutRecord, t: string | null, out: string, altL
   return `Next: ${a} → ${l}`;
 }
 
-/** The note line under the steps. */
+/** A piece of the note line: text, or a key to press, drawn as a key cap. */
+export type NotePart = string | { key: string };
+
+/** The note line under the steps, in pieces so the keys it names can be drawn as key caps. */
 export function hintNote(
   layout: LayoutRecord,
   state: { offTrack: boolean; complete: boolean; expected: string | null; out: string },
   noBackspace: boolean,
   altLabel: string,
-): string {
+): NotePart[] {
   if (state.offTrack)
     return noBackspace
-      ? "Not quite. Backspace is off: press space and keep going."
-      : "Not quite. Press ⌫ backspace to undo, then try again.";
-  if (state.complete) return "Word done. Press space.";
-  return tipFor(layout, state.expected, state.out, altLabel);
+      ? ["Not quite. Backspace is off: press ", { key: "space" }, " and keep going."]
+      : ["Not quite. Press ", { key: "⌫ backspace" }, " to undo, then try again."];
+  if (state.complete) return ["Word done. Press ", { key: "space" }, "."];
+  return [tipFor(layout, state.expected, state.out, altLabel)];
 }

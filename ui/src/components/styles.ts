@@ -37,9 +37,10 @@ const CSS = String.raw`
 .key.is-next .kb-main, .key.is-next .kb-mod, .key.is-next .kb-corner { color: var(--color-on-accent); }
 .key.is-hold { background: var(--color-accent-wash); border-color: var(--color-accent); }
 .key.is-down { background: var(--color-paper-3); transform: translateY(2px); }
-.key.is-heat.heat-0 { background: var(--heat-0); } .key.is-heat.heat-1 { background: var(--heat-1); }
-.key.is-heat.heat-2 { background: var(--heat-2); } .key.is-heat.heat-3 { background: var(--heat-3); }
-.key.is-heat.heat-4 { background: var(--heat-4); }
+/* Heat and wrong weigh the same as the states above them, so the order alone decides. */
+.key.heat-0 { background: var(--heat-0); } .key.heat-1 { background: var(--heat-1); }
+.key.heat-2 { background: var(--heat-2); } .key.heat-3 { background: var(--heat-3); }
+.key.heat-4 { background: var(--heat-4); }
 .key.is-wrong { background: var(--color-error); }
 .key.is-wrong .kb-main, .key.is-wrong .kb-mod { color: var(--color-on-cta); }
 .kb-legend { display: flex; flex-wrap: wrap; gap: var(--space-md); justify-content: center; margin-top: var(--space-sm);

@@ -1,18 +1,46 @@
-// The cost of one keystroke on the typing screen in the pages: keysApply for the new state,
-// then progress on the current word, through the same module calls the facade makes, over a
-// Hindi passage typed with the keys encode gives, on each Hindi layout. Prints ns per key
-// (CPU time, median of several rounds).
+// The cost of one keystroke on the typing screen in the pages: apply for the new state, then
+// progress on the current word, through the typed facade the pages use (ui/src/engine/keys.ts,
+// bundled here as it is for the pages), over a Hindi passage typed with the keys encode gives,
+// on each Hindi layout. Prints ns per key (CPU time, median of several rounds).
 //
 // Run from the repository root: node bench/keys.mjs
 // VORNELO_WASM_DIR names another wasm build tree (default build/wasm).
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const esbuild = createRequire(resolve("ui/package.json"))("esbuild");
 
 const dir = resolve(process.env.VORNELO_WASM_DIR ?? "build/wasm");
-const require = createRequire(import.meta.url);
-const createEngine = require(resolve(dir, "vornelo-engine.js"));
-const m = await createEngine({ wasmBinary: readFileSync(resolve(dir, "vornelo-engine.wasm")) });
+
+// The facade as one module; the engine's own loader stays outside the bundle (it needs node's
+// require) and is imported from the build tree.
+const bundled = await esbuild.build({
+  stdin: {
+    contents: 'export * from "./ui/src/engine/keys"; export { ready } from "./ui/src/engine/module";',
+    resolveDir: resolve("."),
+    loader: "ts",
+  },
+  bundle: true,
+  write: false,
+  format: "esm",
+  platform: "node",
+  logLevel: "silent",
+  plugins: [
+    {
+      name: "engine-from",
+      setup(b) {
+        b.onResolve({ filter: /vornelo-engine\.js$/ }, () => ({
+          path: pathToFileURL(resolve(dir, "vornelo-engine.js")).href,
+          external: true,
+        }));
+      },
+    },
+  ],
+});
+const facade = await import("data:text/javascript;base64," + Buffer.from(bundled.outputFiles[0].text).toString("base64"));
+const m = await facade.ready({ wasmBinary: readFileSync(resolve(dir, "vornelo-engine.wasm")) });
 
 const PASSAGE =
   "राजस्थान कर्मचारी चयन बोर्ड द्वारा आयोजित कनिष्ठ सहायक परीक्षा में हिंदी टंकण की गति " +
@@ -26,26 +54,13 @@ const ROUNDS = 15;
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-// What the facade (ui/src/engine/keys.ts) does around the two calls: unpack the flat answers.
-function apply(layout, state, token) {
-  const packed = m.keysApply(layout, state.out, state.pendingI, token);
-  return packed === "" ? null : { out: packed.slice(1), pendingI: packed[0] === "1" };
-}
-function progress(layout, target, state) {
-  const packed = m.progress(layout, target, state.out, state.pendingI);
-  const cut = packed.indexOf("\n");
-  if (cut < 0) return { seq: [], next: Number(packed) };
-  const seq = packed.slice(cut + 1).split("\n").map((k) => (k === "" ? null : k));
-  return { seq, next: Number(packed.slice(0, cut)) };
-}
-
 function typePassage(layout, words) {
   let keys = 0;
   for (const w of words) {
-    let s = { out: "", pendingI: false };
+    let s = facade.EMPTY;
     for (const k of w.keys) {
-      s = apply(layout, s, k) ?? s;
-      progress(layout, w.text, s);
+      s = facade.apply(layout, s, k) ?? s;
+      facade.progress(layout, w.text, s);
       keys++;
     }
   }
@@ -62,22 +77,31 @@ function trivialCallNs() {
   return ((c.user + c.system) * 1e3) / n;
 }
 
-console.log("keys: apply + progress per keystroke (wasm, node)");
+const LAYOUTS = ["remington", "inscript", "macqwerty"];
+const PASSES = 10; // passages typed per round: a round of a few thousand keys
+
+const wordsOf = Object.fromEntries(
+  LAYOUTS.map((layout) => [
+    layout,
+    PASSAGE.split(" ").map((text) => ({ text, keys: facade.encode(layout, text).filter((k) => k !== null) })),
+  ]),
+);
+// Warm up on every layout before measuring any: the first thousands of calls run unoptimised
+// script and build the engine's tables, and would otherwise be charged to the first layout.
+for (let i = 0; i < 3 * PASSES; i++) for (const layout of LAYOUTS) typePassage(layout, wordsOf[layout]);
+
+console.log("keys: apply + progress per keystroke (wasm, node, through the facade)");
 console.log(`  (one trivial engine call: ${Math.round(trivialCallNs())} ns)`);
-for (const layout of ["remington", "inscript", "macqwerty"]) {
-  const words = PASSAGE.split(" ").map((text) => ({
-    text,
-    keys: m.encode(layout, text).split("\n").filter((k) => k !== ""),
-  }));
-  typePassage(layout, words); // warm up: first use builds the tables
+for (const layout of LAYOUTS) {
   const perKey = [];
   for (let r = 0; r < ROUNDS; r++) {
     // CPU time of this process, not the wall clock: the figure should not depend on what
     // else the machine is running.
     const c0 = process.cpuUsage();
-    const keys = typePassage(layout, words);
+    let keys = 0;
+    for (let p = 0; p < PASSES; p++) keys += typePassage(layout, wordsOf[layout]);
     const c = process.cpuUsage(c0);
     perKey.push(((c.user + c.system) * 1e3) / keys);
   }
-  console.log(`  ${layout.padEnd(10)} ${Math.round(median(perKey))} ns/key`);
+  console.log(`  ${layout.padEnd(10)} ${Math.round(median(perKey))} ns/key (best round ${Math.round(Math.min(...perKey))})`);
 }

@@ -441,21 +441,56 @@ KeySeq encode(LayoutId layout, std::string_view text) {
   return encodeCp(layout, nfcCp(text::toCodePoints(text)));
 }
 
+namespace {
+
+// A word's keys, worked out once. The typing screens ask where the user stands in the same
+// word on every keystroke, and encoding the word is most of what that costs, so the last
+// word asked about is kept (one per thread; the answer is the same either way).
+struct TargetKeys {
+  LayoutId layout{};
+  std::string target;
+  std::u32string cps;  // the target, NFC
+  KeySeq seq;          // encode of cps
+  // The state after each of seq's leading typable keys, the empty state first.
+  std::vector<CpState> replayed;
+};
+
+const TargetKeys& targetKeys(LayoutId layout, std::string_view target) {
+  thread_local TargetKeys last;
+  thread_local bool filled = false;
+  if (filled && last.layout == layout && last.target == target) return last;
+  last.layout = layout;
+  last.target = target;
+  last.cps = nfcCp(text::toCodePoints(target));
+  last.seq = encodeCp(layout, last.cps);
+  last.replayed.assign(1, CpState{});
+  for (const auto& k : last.seq) {
+    const auto index = k ? tokenIndex(*k) : std::nullopt;
+    if (!index) break;
+    CpState next = last.replayed.back();
+    applyCp(layout, next, *index);
+    last.replayed.push_back(std::move(next));
+  }
+  filled = true;
+  return last;
+}
+
+}  // namespace
+
 Progress progress(LayoutId layout, std::string_view target, const State& state) {
-  const std::u32string targetCps = nfcCp(text::toCodePoints(target));
-  Progress p{encodeCp(layout, targetCps), -1};
+  const TargetKeys& keys = targetKeys(layout, target);
+  Progress p{keys.seq, -1};
   const CpState given{text::toCodePoints(state.out), state.pendingI};
-  CpState replay;
-  if (replay == given) p.next = 0;
-  for (size_t i = 0; i < p.seq.size(); ++i) {
-    if (!p.seq[i]) break;
-    if (const auto index = tokenIndex(*p.seq[i])) applyCp(layout, replay, *index);
-    // The last match wins: keys that change nothing (a second f) share a position.
-    if (replay == given) p.next = static_cast<int>(i + 1);
+  // The last match wins: keys that change nothing (a second f) share a position.
+  for (size_t i = keys.replayed.size(); i-- > 0;) {
+    if (keys.replayed[i] == given) {
+      p.next = static_cast<int>(i);
+      break;
+    }
   }
   // A correct beginning typed by other keys than ours: hint the keys of the rest.
-  if (p.next == -1 && !given.pendingI && targetCps.starts_with(given.out)) {
-    p.seq = encodeCp(layout, targetCps.substr(given.out.size()));
+  if (p.next == -1 && !given.pendingI && keys.cps.starts_with(given.out)) {
+    p.seq = encodeCp(layout, keys.cps.substr(given.out.size()));
     p.next = 0;
   }
   return p;

@@ -4,6 +4,7 @@
 // them; long-lived engine objects (a typing session) are classes whose owner in ui/src/engine
 // deletes them. Each area of the engine has its own EMSCRIPTEN_BINDINGS block below.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -990,22 +991,89 @@ std::string packKeys(const vk::KeySeq& seq) {
   return out;
 }
 
-std::string keysApplyJs(const std::string& layout, const std::string& out, bool pendingI,
-                        const std::string& token) {
-  const auto next = vk::apply(layoutIdOf(layout), {out, pendingI}, token);
-  return next ? packState(*next) : std::string();
-}
-
 val keysRunJs(const std::string& layout, const val& tokens, const std::string& out,
               bool pendingI) {
   return stateOf(vk::run(layoutIdOf(layout), tokenList(tokens), {out, pendingI}));
 }
 
-std::string progressJs(const std::string& layout, const std::string& target,
-                       const std::string& out, bool pendingI) {
-  const vk::Progress p = vk::progress(layoutIdOf(layout), target, {out, pendingI});
-  return std::to_string(p.next) + packKeys(p.seq);
+// --- the keystroke calls
+// apply and progress run on every keystroke, and embind's invoker (generic, since the pages
+// allow no eval) copies each string argument and answer through its own allocation: that cost
+// several times the engine's work. These two are plain exports instead. The facade writes the
+// two string arguments one after the other into the exchange buffer as UTF-16 code units (a
+// JavaScript string's own form, so neither side needs a general encoder), calls, and reads the
+// packed answer back from the start of the buffer, whose address it asks for again after the
+// call (answering may have grown it).
+std::u16string keystrokeIo;
+
+vk::LayoutId layoutOfNumber(int n) {
+  return n >= 0 && n < static_cast<int>(vk::ALL_LAYOUTS.size()) ? vk::ALL_LAYOUTS[n]
+                                                                 : vk::LayoutId::remington;
 }
+
+// Code units [from, from + length) of the buffer as UTF-8; a lone surrogate becomes U+FFFD.
+std::string ioArg(size_t from, size_t length) {
+  const std::u16string_view units =
+      std::u16string_view(keystrokeIo).substr(std::min(from, keystrokeIo.size()), length);
+  std::string out;
+  out.reserve(units.size() * 3);
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    const bool high = c >= 0xD800 && c <= 0xDBFF;
+    if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    vornelo::text::appendUtf8(out, c);
+  }
+  return out;
+}
+
+// Puts a packed answer into the buffer as UTF-16; returns its length in code units.
+int answer(std::string_view packed) {
+  keystrokeIo.clear();
+  for (char32_t c : vornelo::text::toCodePoints(packed)) {
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      keystrokeIo.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      keystrokeIo.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      keystrokeIo.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return static_cast<int>(keystrokeIo.size());
+}
+
+}  // namespace
+
+extern "C" {
+
+// The exchange buffer, grown to at least `capacity` UTF-16 code units.
+EMSCRIPTEN_KEEPALIVE char16_t* vornelo_io(size_t capacity) {
+  if (keystrokeIo.size() < capacity) keystrokeIo.resize(capacity);
+  return keystrokeIo.data();
+}
+
+// Arguments: out, then token. Answer: the packed state, empty for none.
+EMSCRIPTEN_KEEPALIVE int vornelo_keys_apply(int layout, int pendingI, int outUnits,
+                                            int tokenUnits) {
+  const auto next = vk::apply(layoutOfNumber(layout), {ioArg(0, outUnits), pendingI != 0},
+                              ioArg(outUnits, tokenUnits));
+  return answer(next ? packState(*next) : std::string());
+}
+
+// Arguments: target, then out. Answer: next, then the key list of seq.
+EMSCRIPTEN_KEEPALIVE int vornelo_progress(int layout, int pendingI, int targetUnits,
+                                          int outUnits) {
+  const vk::Progress p = vk::progress(layoutOfNumber(layout), ioArg(0, targetUnits),
+                                      {ioArg(targetUnits, outUnits), pendingI != 0});
+  return answer(std::to_string(p.next) + packKeys(p.seq));
+}
+
+}  // extern "C"
+
+namespace {
 
 val chordOfJs(const std::string& token) {
   const auto c = vk::chordOf(token);
@@ -1093,12 +1161,10 @@ EMSCRIPTEN_BINDINGS(keys) {
   function("isConsonant", +[](const std::string& ch) { return vk::isConsonant(ch); });
   function("isMatra", +[](const std::string& ch) { return vk::isMatra(ch); });
   function("isTrailingSign", +[](const std::string& ch) { return vk::isTrailingSign(ch); });
-  function("keysApply", &keysApplyJs);
   function("keysRun", &keysRunJs);
   function("encode", +[](const std::string& layout, const std::string& text) {
     return packKeys(vk::encode(layoutIdOf(layout), text));
   });
-  function("progress", &progressJs);
   function("fingersFor", &fingersForJs);
   function("fingerSentence", +[](const val& token, bool apple) {
     const auto t = tokenOf(token);

@@ -77,3 +77,15 @@ test("fingers", () => {
   expect(fingersFor(null, false)).toEqual({ main: null, hold: [] });
   expect(fingerSentence("⌥k", true)).toBe("Right middle finger, holding ⌥ with your left thumb");
 });
+
+// apply and progress pass their strings through a shared buffer as UTF-16, not through
+// embind: any code units and any length must come back as they went in.
+test("the keystroke calls carry any text intact", () => {
+  const long = "क".repeat(300) + "😀";
+  expect(apply("english", { out: long, pendingI: false }, "a")).toEqual({ out: long + "a", pendingI: false });
+  expect(apply("english", { out: "x\uD800", pendingI: false }, "b")!.out).toBe("x\uFFFDb");
+  expect(apply("english", { out: "😀", pendingI: false }, "⌥j")).toBeNull();
+  const word = "कमल".repeat(40);
+  const seq = encode("inscript", word);
+  expect(progress("inscript", word, run("inscript", seq.slice(0, 5) as string[]))).toEqual({ seq, next: 5 });
+});

@@ -147,9 +147,33 @@ function unpackKeys(packed: string, from: number): KeySeq {
     .map((k) => (k === "" ? null : k));
 }
 
+// apply and progress run on every keystroke, so they bypass embind: the two strings go into
+// the engine's exchange buffer as UTF-16 code units, the call is a plain export, and the
+// packed answer is read back from the same buffer (whose address may change when the answer
+// grows it). Short answers, the usual case, are read without a decoder's fixed cost.
+const fromUtf16 = new TextDecoder("utf-16le");
+
+function keystrokeCall(
+  call: "_vornelo_keys_apply" | "_vornelo_progress",
+  layout: LayoutId,
+  pendingI: boolean,
+  first: string,
+  second: string,
+): string {
+  const m = engine();
+  let at = (m._vornelo_io(first.length + second.length) as number) >> 1;
+  let units = m.HEAPU16 as Uint16Array;
+  for (let i = 0; i < first.length; i++) units[at++] = first.charCodeAt(i);
+  for (let i = 0; i < second.length; i++) units[at++] = second.charCodeAt(i);
+  const length = m[call](ALL_LAYOUTS.indexOf(layout), pendingI ? 1 : 0, first.length, second.length) as number;
+  at = (m._vornelo_io(0) as number) >> 1;
+  units = (m.HEAPU16 as Uint16Array).subarray(at, at + length);
+  return length <= 256 ? String.fromCharCode.apply(null, units as unknown as number[]) : fromUtf16.decode(units);
+}
+
 /** The state after one keystroke, or null when the token types nothing on this layout. */
 export function apply(layout: LayoutId, state: State, token: string): State | null {
-  const packed = engine().keysApply(layout, state.out, state.pendingI, token) as string;
+  const packed = keystrokeCall("_vornelo_keys_apply", layout, state.pendingI, state.out, token);
   return packed === "" ? null : { out: packed.slice(1), pendingI: packed[0] === "1" };
 }
 
@@ -164,7 +188,7 @@ export function encode(layout: LayoutId, text: string): KeySeq {
 }
 
 export function progress(layout: LayoutId, target: string, state: State): Progress {
-  const packed = engine().progress(layout, target, state.out, state.pendingI) as string;
+  const packed = keystrokeCall("_vornelo_progress", layout, state.pendingI, target, state.out);
   const cut = packed.indexOf("\n");
   if (cut < 0) return { seq: [], next: Number(packed) };
   return { seq: unpackKeys(packed, cut), next: Number(packed.slice(0, cut)) };

@@ -172,16 +172,24 @@ describe("dimming", () => {
   const faded = (page) =>
     page.evaluate(() =>
       Object.fromEntries(
-        [".hint-panel", ".kb-wrap", ".typing-footer", ".sheet", ".meta-bar"].map((s) => [s, Number(getComputedStyle(document.querySelector(s)).opacity)]),
+        [".hint-panel", ".kb-wrap", ".typing-footer", "#host-panel", ".sheet", ".meta-bar"].map((s) => [s, Number(getComputedStyle(document.querySelector(s)).opacity)]),
       ),
     );
-  const dimmed = { ".hint-panel": 0.18, ".kb-wrap": 0.18, ".typing-footer": 0.18, ".sheet": 1, ".meta-bar": 1 };
-  const bright = { ".hint-panel": 1, ".kb-wrap": 1, ".typing-footer": 1, ".sheet": 1, ".meta-bar": 1 };
+  const dimmed = { ".hint-panel": 0.18, ".kb-wrap": 0.18, ".typing-footer": 0.18, "#host-panel": 0.18, ".sheet": 1, ".meta-bar": 1 };
+  const bright = { ".hint-panel": 1, ".kb-wrap": 1, ".typing-footer": 1, "#host-panel": 1, ".sheet": 1, ".meta-bar": 1 };
 
-  // The hints, keyboard and footer step back while keys are pressed; the words and figures
-  // never do. Moving the mouse, leaving the sheet, a restart and the end bring them back.
+  // The hints, keyboard and footer step back while keys are pressed, and so does a panel the
+  // host screen marked to fade; the words and figures never do. Moving the mouse, leaving the
+  // sheet, a restart and the end bring them back.
   test("typing dims the panels around the words; the mouse, blur, restart and the end lift it", async () => {
     const page = await openStill(words(["alpha", "beta"]));
+    await page.evaluate(() => {
+      const panel = document.createElement("aside");
+      panel.id = "host-panel";
+      panel.setAttribute("data-fade", "");
+      panel.textContent = "settings";
+      document.body.append(panel);
+    });
     await page.mouse.move(5, 5);
     assert.deepEqual(await faded(page), bright);
     await page.keyboard.press("KeyA");

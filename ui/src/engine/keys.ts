@@ -112,29 +112,52 @@ export const FINGER_OF: Readonly<Record<string, number>> = lazy({}, () => keysDa
 /** Finger -> its home key code (no entry for the thumbs). */
 export const HOME_KEY: Readonly<Record<number, string>> = lazy({}, () => keysData().HOME_KEY);
 
+// Pure answers over small domains (a few hundred key tokens, the Devanagari letters), asked
+// on every key press by the hint panel, the keyboard and the hands picture: each is worked out
+// once and then read from memory instead of crossing into the engine again. Answers that are
+// objects are frozen, since every caller now shares them. A cap keeps a caller that feeds
+// arbitrary strings from growing a table without end.
+function remembered<A extends (string | boolean | null)[], R>(answer: (...args: A) => R): (...args: A) => R {
+  const known = new Map<string, R>();
+  return (...args: A) => {
+    const key = args.map((a) => (a === null ? "\u0001" : String(a))).join("\u0000");
+    if (known.has(key)) return known.get(key) as R;
+    const r = answer(...args);
+    if (r !== null && typeof r === "object") deepFreeze(r);
+    if (known.size >= 4096) known.clear();
+    known.set(key, r);
+    return r;
+  };
+}
+
+function deepFreeze(o: object) {
+  for (const v of Object.values(o)) if (v !== null && typeof v === "object") deepFreeze(v);
+  Object.freeze(o);
+}
+
+const tokenOfKey = remembered(
+  (code: string, shift: boolean, alt: boolean) => engine().tokenFromEvent(code, shift, alt) as string | null,
+);
 /** The key token of a key press, or null for keys outside the 47 typing keys and Space. */
 export function tokenFromEvent(e: { code: string; shiftKey: boolean; altKey: boolean }): string | null {
-  return engine().tokenFromEvent(e.code, e.shiftKey, e.altKey) as string | null;
+  return tokenOfKey(e.code, e.shiftKey, e.altKey);
 }
 
-export function chordOf(token: string): Chord | null {
-  return engine().chordOf(token) as Chord | null;
-}
+export const chordOf: (token: string) => Chord | null = remembered(
+  (token: string) => engine().chordOf(token) as Chord | null,
+);
 
+const labelOf = remembered(
+  (token: string | null, altLabel: string) => engine().chordLabel(token, altLabel) as string,
+);
 /** "d", "⇧ d", "AltGr d", "space"; "?" for no token. Apple systems pass "⌥". */
 export function chordLabel(token: string | null | undefined, altLabel = "AltGr"): string {
-  return engine().chordLabel(token ?? null, altLabel) as string;
+  return labelOf(token ?? null, altLabel);
 }
 
-export function isConsonant(ch: string): boolean {
-  return engine().isConsonant(ch) as boolean;
-}
-export function isMatra(ch: string): boolean {
-  return engine().isMatra(ch) as boolean;
-}
-export function isTrailingSign(ch: string): boolean {
-  return engine().isTrailingSign(ch) as boolean;
-}
+export const isConsonant = remembered((ch: string) => engine().isConsonant(ch) as boolean);
+export const isMatra = remembered((ch: string) => engine().isMatra(ch) as boolean);
+export const isTrailingSign = remembered((ch: string) => engine().isTrailingSign(ch) as boolean);
 
 // The per-keystroke calls come back as flat strings (cheaper across the boundary than
 // objects): a state is "" for none, else "0"/"1" for pendingI followed by out; a key list is
@@ -196,18 +219,25 @@ export function progress(layout: LayoutId, target: string, state: State): Progre
 
 /** The text a token types on a layout, or null for an empty cell. */
 export function textOf(layout: LayoutId, token: string): string | null {
-  return LAYOUTS[layout]?.map[token] ?? null;
+  // Straight to the tables rather than through the lazy views: the keyboard asks per key.
+  return (keysData().LAYOUTS[layout] as Layout | undefined)?.map[token] ?? null;
 }
 
 export function fingerOf(code: string): number | null {
-  return FINGER_OF[code] ?? null;
+  return keysData().FINGER_OF[code] ?? null;
 }
 
+const fingersOf = remembered(
+  (token: string | null, apple: boolean) => engine().fingersFor(token, apple) as FingerAssignment,
+);
 /** `token` is a key token or "Backspace"; `apple` when the platform's alt label is "⌥". */
 export function fingersFor(token: string | null | undefined, apple: boolean): FingerAssignment {
-  return engine().fingersFor(token ?? null, apple) as FingerAssignment;
+  return fingersOf(token ?? null, apple);
 }
 
+const sentenceOf = remembered(
+  (token: string | null, apple: boolean) => engine().fingerSentence(token, apple) as string,
+);
 export function fingerSentence(token: string | null | undefined, apple: boolean): string {
-  return engine().fingerSentence(token ?? null, apple) as string;
+  return sentenceOf(token ?? null, apple);
 }

@@ -76,6 +76,11 @@ const VIOLATION_LISTENER = () => {
   });
 };
 
+/** Resolves after the page's next display frame: the typing test draws there, not in the key's handler. */
+export function nextFrame(page) {
+  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+}
+
 export async function startApp({ serve = SERVE, headless = true } = {}) {
   const { child, base } = await startServer(serve);
   const origin = new URL(base).origin;

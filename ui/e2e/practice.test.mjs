@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { startApp } from "./harness.mjs";
+import { nextFrame, startApp } from "./harness.mjs";
 
 let app;
 before(async () => {
@@ -266,7 +266,10 @@ test("a key-path test with every open key at target opens the next key and names
       assert.ok(keys, `no key for ${ch} in ${word}`);
       for (const k of [keys].flat()) await page.keyboard.press(k);
     }
-    if (i < 9) await page.keyboard.press("Space");
+    if (i < 9) {
+      await page.keyboard.press("Space");
+      await nextFrame(page);
+    }
   }
   await page.waitForSelector(".result-view");
   const note = page.locator('.pr-report[data-note="opened"]');

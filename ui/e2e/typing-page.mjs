@@ -14,7 +14,7 @@ import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { chromium } from "playwright-core";
 
-import { CHROMIUM_FLAGS } from "./harness.mjs";
+import { CHROMIUM_FLAGS, nextFrame } from "./harness.mjs";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const UI = path.resolve(HERE, "..");
@@ -76,7 +76,7 @@ export async function startTypingLab({ viewport = { width: 1280, height: 820 } }
   return {
     browser,
     /** A fresh context (empty storage) on the lab page showing `setup`; resolves once words are shown. */
-    async open(setup, { storage = {}, context: reuse, until = ".sheet:not(.is-loading)", clock = false } = {}) {
+    async open(setup, { storage = {}, context: reuse, until = ".sheet:not(.is-loading)", clock = false, settle = true } = {}) {
       const context = reuse ?? (await browser.newContext({ viewport }));
       if (!reuse) {
         contexts.push(context);
@@ -105,6 +105,8 @@ export async function startTypingLab({ viewport = { width: 1280, height: 820 } }
       if (clock) await page.clock.install();
       await page.goto(ORIGIN + "/#" + encodeURIComponent(JSON.stringify(setup)));
       await page.waitForSelector(until);
+      page.clockInstalled = clock;
+      if (settle) settleKeys(page, clock);
       return page;
     },
     async close() {
@@ -112,6 +114,34 @@ export async function startTypingLab({ viewport = { width: 1280, height: 820 } }
       await browser.close().catch(() => {});
     },
   };
+}
+
+// The typing test draws in the display frame after a key press, not in the key's handler. In
+// the lab a key press resolves once that frame has been drawn, so a test reads what a user
+// would see. With Playwright's clock installed, which also runs the frames, the press moves the
+// clock on by one frame, and so does a jump of the clock (a jump fires what is due once, not the
+// frame a timer asks for). The latency benchmark opens its pages with settle: false.
+function settleKeys(page, clock) {
+  const frame = clock ? () => page.clock.runFor(17) : () => nextFrame(page);
+  const settled = (owner, name) => {
+    const act = owner[name].bind(owner);
+    owner[name] = async (...args) => {
+      await act(...args);
+      await frame();
+    };
+  };
+  for (const name of ["press", "down", "up", "type", "insertText"]) settled(page.keyboard, name);
+  if (clock) settled(page.clock, "fastForward");
+}
+
+/** Waits until `selector` is drawn; on a page with the clock installed, moving it frame by frame. */
+export async function untilDrawn(page, selector) {
+  if (!page.clockInstalled) return page.waitForSelector(selector);
+  for (let i = 0; i < 600; i++) {
+    if (await page.locator(selector).count()) return;
+    await page.clock.runFor(17);
+  }
+  throw new Error(`${selector} was never drawn`);
 }
 
 /** The key presses (Playwright names by physical code) that type `tokens`. */

@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { ORIGIN, startTypingLab } from "./typing-page.mjs";
+import { ORIGIN, startTypingLab, untilDrawn } from "./typing-page.mjs";
 
 let lab;
 before(async () => {
@@ -344,7 +344,7 @@ describe("line chart", () => {
     await type("up ");
     await page.clock.fastForward(1000);
     await type("at");
-    await page.waitForSelector(".result-view .line-chart");
+    await untilDrawn(page, ".result-view .line-chart");
 
     const rows = await page.$$eval(".lc-table tbody tr", (trs) => trs.map((tr) => Array.from(tr.children, (c) => c.textContent)));
     const n = rows.length;

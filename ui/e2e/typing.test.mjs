@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { snapshot } from "./store-page.mjs";
-import { startTypingLab, tokenPress } from "./typing-page.mjs";
+import { startTypingLab, tokenPress, untilDrawn } from "./typing-page.mjs";
 
 let lab;
 before(async () => {
@@ -23,7 +23,8 @@ const practice = (layout, extra = {}) => ({
 /** The words the flow view shows, read from the page as a user would see them. */
 function flowWords(page) {
   return page.$$eval(".flow-words .w", (ws) =>
-    ws.map((w) => Array.from(w.querySelectorAll(".g:not(.extra)"), (g) => g.textContent).join("")),
+    // A word's own letters, without the ones typed past its end.
+    ws.map((w) => Array.from(w.childNodes, (n) => (n.classList?.contains("extra") ? "" : n.textContent)).join("")),
   );
 }
 
@@ -47,7 +48,7 @@ async function stopClock(page) {
   await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5000);
 }
 
-const waitResult = (page) => page.waitForSelector(".result-view");
+const waitResult = (page) => untilDrawn(page, ".result-view");
 const meta = (page) => page.locator(".meta-figures").textContent();
 
 describe("whole tests", () => {
@@ -201,7 +202,7 @@ describe("result view", () => {
     assert.equal(await page.locator(".result-view").count(), 1);
     await page.clock.fastForward(700);
     await page.keyboard.press("Enter");
-    await page.waitForSelector(".sheet:not(.is-loading)");
+    await untilDrawn(page, ".sheet:not(.is-loading)");
     assert.equal(await page.locator(".result-view").count(), 0);
     await page.close();
   });

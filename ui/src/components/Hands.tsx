@@ -1,8 +1,7 @@
 // The hands picture: two hands from above, the finger that presses the next key lit and the
 // fingers that hold a modifier washed. A pure view of the next key and the Apple flag.
-import { memo } from "preact/compat";
-
 import { fingerSentence, fingersFor } from "./deps";
+import { memo } from "./memo";
 
 export interface HandsProps {
   /** Next key token, "Backspace", or null. */

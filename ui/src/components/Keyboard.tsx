@@ -4,9 +4,10 @@
 //
 // It is redrawn on every key press of a test, so every key is a memoised cell with plain
 // props: a press changes a handful of cells and Preact leaves the other fifty alone.
-import { memo } from "preact/compat";
+import { useMemo } from "preact/hooks";
 
 import { KEY_ROWS, chordOf, fingerOfCode, layoutText, type KeyRowKey, type LayoutRecord } from "./deps";
+import { memo } from "./memo";
 
 export type HeatMap = Record<string, { step: number; label: string }>;
 
@@ -165,64 +166,87 @@ export const Keyboard = memo(
     sameDown(a.down, b.down),
 );
 
+// What a key shows, apart from the states a key press changes: worked out once per layout,
+// layer and heat map, not on every key press.
+type Cell =
+  | { kind: "key"; code: string; props: Omit<TypingKeyProps, "cls">; heat: number | null }
+  | { kind: "mod"; code: string; label: string; w: number };
+
+function keyCell(layout: LayoutRecord, k: KeyRowKey, layer: number, big: boolean, heat: HeatMap | null): Cell {
+  const h = heat ? heat[k.base] : undefined;
+  const bump = k.code === "KeyF" || k.code === "KeyJ";
+  // English keys show their own letter already; a Hindi key names its English letter when
+  // what it shows differs from it.
+  const corner = (shown: string) => layout.lang !== "en" && shown !== k.base && shown !== k.base.toUpperCase();
+  const heatStep = h ? Math.max(0, Math.min(4, h.step)) : null;
+  if (big) {
+    const texts = [0, 1, 2, 3].map((l) => layoutText(layout, layerToken(k, l)) ?? "") as [string, string, string, string];
+    const props = { main: texts[0], corner: k.base, showCorner: corner(texts[0]), empty: false, bump, tip: h?.label, big: texts };
+    return { kind: "key", code: k.code, props, heat: heatStep };
+  }
+  const text = layoutText(layout, layerToken(k, layer));
+  const props = {
+    main: text ?? "",
+    corner: k.base,
+    showCorner: text !== undefined && corner(text),
+    empty: text === undefined,
+    bump,
+    tip: h?.label,
+  };
+  return { kind: "key", code: k.code, props, heat: heatStep };
+}
+
+function cellRows(layout: LayoutRecord, layer: number, big: boolean, heat: HeatMap | null, apple: boolean): Cell[][] {
+  const rows = KEY_ROWS.map((row) => row.map((k) => keyCell(layout, k, layer, big, heat)));
+  const mod = (code: string, label: string, w: number): Cell => ({ kind: "mod", code, label, w });
+  return [
+    [...rows[0], mod("Backspace", "⌫", 1.5)],
+    [mod("Tab", "tab", 1.5), ...rows[1]],
+    [mod("CapsLock", "caps", 1.85), ...rows[2], mod("Enter", "enter", 1.85)],
+    [mod("ShiftLeft", "⇧ shift", 2.3), ...rows[3], mod("ShiftRight", "⇧ shift", 2.3)],
+    (apple ? APPLE_BOTTOM : WIN_BOTTOM).map((m) => mod(m.code, m.label, m.w)),
+  ];
+}
+
+// A row is drawn again only when the class of one of its keys changes: a key press touches
+// one or two rows.
+const KeyRow = memo(
+  function KeyRow({ cells, classes }: { cells: Cell[]; classes: string[]; sig: string }) {
+    return (
+      <div class="kb-row">
+        {cells.map((c, i) =>
+          c.kind === "key" ? (
+            <TypingKey key={c.code} cls={classes[i]} {...c.props} />
+          ) : (
+            <ModKey key={c.code + c.label} cls={classes[i]} label={c.label} w={c.w} />
+          ),
+        )}
+      </div>
+    );
+  },
+  (a, b) => a.cells === b.cells && a.sig === b.sig,
+);
+
 function KeyboardPicture(props: KeyboardProps) {
   const { layout, altLabel, big = false, layer = 0, next = null, down, wrong = null, heat = null, fingers = false } = props;
   const apple = altLabel === "\u2325";
-  const english = layout.lang === "en";
+  const rows = useMemo(() => cellRows(layout, layer, big, heat, apple), [layout, layer, big, heat, apple]);
   const chord = next && next !== "Backspace" ? chordOf(next) : null;
   const nextCode = next === "Backspace" ? "Backspace" : (chord?.code ?? null);
-  const holdCodes = new Set<string>();
-  if (chord?.shift) {
-    holdCodes.add("ShiftLeft");
-    holdCodes.add("ShiftRight");
-  }
-  if (chord?.alt) {
-    holdCodes.add("AltRight");
-    if (apple) holdCodes.add("AltLeft");
-  }
+  const holds = (code: string) =>
+    (!!chord?.shift && (code === "ShiftLeft" || code === "ShiftRight")) ||
+    (!!chord?.alt && (code === "AltRight" || (apple && code === "AltLeft")));
 
-  const state = (code: string, heatStep: number | null = null): CellState => ({
-    next: code === nextCode,
-    hold: holdCodes.has(code),
-    down: has(down, code),
-    wrong: code === wrong,
-    heat: heatStep,
-    finger: fingers ? fingerOfCode(code) : null,
-  });
+  const classOfCell = (c: Cell): string =>
+    classOf({
+      next: c.code === nextCode,
+      hold: holds(c.code),
+      down: has(down, c.code),
+      wrong: c.code === wrong,
+      heat: c.kind === "key" ? c.heat : null,
+      finger: fingers ? fingerOfCode(c.code) : null,
+    });
 
-  const mod = (code: string, label: string, w: number) => (
-    <ModKey key={code + label} cls={classOf(state(code))} label={label} w={w} />
-  );
-
-  const typingKey = (k: KeyRowKey) => {
-    const h = heat ? heat[k.base] : undefined;
-    const cls = classOf(state(k.code, h ? Math.max(0, Math.min(4, h.step)) : null));
-    const bump = k.code === "KeyF" || k.code === "KeyJ";
-    // English keys show their own letter already; a Hindi key names its English letter when
-    // what it shows differs from it.
-    const corner = (shown: string) => english ? false : shown !== k.base && shown !== k.base.toUpperCase();
-    if (big) {
-      const texts = [0, 1, 2, 3].map((l) => layoutText(layout, layerToken(k, l)) ?? "") as [string, string, string, string];
-      return (
-        <TypingKey key={k.code} cls={cls} main={texts[0]} corner={k.base} showCorner={corner(texts[0])} empty={false} bump={bump} tip={h?.label} big={texts} />
-      );
-    }
-    const text = layoutText(layout, layerToken(k, layer));
-    return (
-      <TypingKey
-        key={k.code}
-        cls={cls}
-        main={text ?? ""}
-        corner={k.base}
-        showCorner={text !== undefined && corner(text)}
-        empty={text === undefined}
-        bump={bump}
-        tip={h?.label}
-      />
-    );
-  };
-
-  const rows = KEY_ROWS;
   const showPad = layout.numpad && !apple;
   return (
     <div
@@ -232,44 +256,29 @@ function KeyboardPicture(props: KeyboardProps) {
       aria-hidden={big ? undefined : true}
     >
       <div class="kb-main-block">
-        <div class="kb-row">
-          {rows[0].map(typingKey)}
-          {mod("Backspace", "⌫", 1.5)}
-        </div>
-        <div class="kb-row">
-          {mod("Tab", "tab", 1.5)}
-          {rows[1].map(typingKey)}
-        </div>
-        <div class="kb-row">
-          {mod("CapsLock", "caps", 1.85)}
-          {rows[2].map(typingKey)}
-          {mod("Enter", "enter", 1.85)}
-        </div>
-        <div class="kb-row">
-          {mod("ShiftLeft", "⇧ shift", 2.3)}
-          {rows[3].map(typingKey)}
-          {mod("ShiftRight", "⇧ shift", 2.3)}
-        </div>
-        <div class="kb-row">{(apple ? APPLE_BOTTOM : WIN_BOTTOM).map((m) => mod(m.code, m.label, m.w))}</div>
+        {rows.map((cells, r) => {
+          const classes = cells.map(classOfCell);
+          return <KeyRow key={r} cells={cells} classes={classes} sig={classes.join("|")} />;
+        })}
       </div>
-      {showPad && (
-        <div class="kb-numpad">
-          {NUMPAD.map(([label, col, row, cs, rs]) => (
-            <div
-              key={label}
-              class="key key-mod"
-              style={{ gridColumn: `${col} / span ${cs}`, gridRow: `${row} / span ${rs}` }}
-            >
-              <span class="kb-mod">{label}</span>
-            </div>
-          ))}
-        </div>
-      )}
+      {showPad && <Numpad />}
     </div>
   );
 }
 
-export function KeyboardLegend({ altLabel, big = false }: { altLabel: string; big?: boolean }) {
+const Numpad = memo(function Numpad() {
+  return (
+    <div class="kb-numpad">
+      {NUMPAD.map(([label, col, row, cs, rs]) => (
+        <div key={label} class="key key-mod" style={{ gridColumn: `${col} / span ${cs}`, gridRow: `${row} / span ${rs}` }}>
+          <span class="kb-mod">{label}</span>
+        </div>
+      ))}
+    </div>
+  );
+});
+
+export const KeyboardLegend = memo(function KeyboardLegend({ altLabel, big = false }: { altLabel: string; big?: boolean }) {
   if (big) {
     return (
       <div class="kb-legend">
@@ -291,7 +300,7 @@ export function KeyboardLegend({ altLabel, big = false }: { altLabel: string; bi
       <span>{"hold ⇧ or " + altLabel + " to peek at the other layers"}</span>
     </div>
   );
-}
+});
 
 const FINGER_SWATCHES: [string, number][] = [
   ["little", 0],
@@ -301,7 +310,7 @@ const FINGER_SWATCHES: [string, number][] = [
   ["thumbs", 4],
 ];
 
-export function FingerLegend() {
+export const FingerLegend = memo(function FingerLegend() {
   return (
     <div class="kb-legend finger-legend">
       {FINGER_SWATCHES.map(([name, f]) => (
@@ -312,4 +321,4 @@ export function FingerLegend() {
       <span>Rest on A S D F and J K L ;. F and J have bumps you can feel.</span>
     </div>
   );
-}
+});

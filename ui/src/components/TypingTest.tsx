@@ -2,9 +2,10 @@
 // the hint panel, the on-screen keyboard and the footer; the result view once it ends.
 //
 // The session logic is the engine's; TestRunner carries out its effects. This component wires
-// the events, reads what to draw, and keeps each key press to one redraw in which only the
-// current word's chunk, the hint panel and a few keyboard keys actually change.
-import { memo } from "preact/compat";
+// the events, reads what to draw, and redraws at most once per display frame, in the frame's
+// own animation step: a key press only feeds the engine, so keys that arrive faster than
+// frames cost one redraw between them, and in that redraw only the current word's chunk, the
+// hint panel and a few keyboard keys actually change.
 import { useEffect, useLayoutEffect, useMemo, useReducer, useRef } from "preact/hooks";
 import type { ComponentChildren } from "preact";
 
@@ -12,6 +13,7 @@ import { LAYOUTS, progress, useProfile, type LayoutRecord, type SessionLive } fr
 import { FocusButton, TextSizeControl, useTypeScale, type FocusState } from "./focus";
 import { Hands } from "./Hands";
 import { hintNote, hintSteps } from "./hints";
+import { memo } from "./memo";
 import { FingerLegend, Keyboard, KeyboardLegend, type HeatMap } from "./Keyboard";
 import { ResultView } from "./ResultView";
 import { TestRunner, type TestConfig, type TestReport } from "./runner";
@@ -83,7 +85,14 @@ export function TypingTest(props: TypingTestProps) {
   const apple = altLabel === "\u2325";
 
   const [, bump] = useReducer((n: number) => n + 1, 0);
-  const redraw = () => bump(undefined);
+  const frame = useRef(0);
+  const redraw = () => {
+    if (frame.current) return;
+    frame.current = requestAnimationFrame(() => {
+      frame.current = 0;
+      bump(undefined);
+    });
+  };
   const [scale, setScale] = useTypeScale();
   const surface = useRef<HTMLDivElement>(null);
   const host = { config, layout: layoutId, lang, compact, profile, update, hintMode, words: props.words };
@@ -97,7 +106,13 @@ export function TypingTest(props: TypingTestProps) {
     window.scrollTo({ top, behavior: reduce ? "auto" : "smooth" });
   };
 
-  useEffect(() => () => runner.dispose(), []);
+  useEffect(
+    () => () => {
+      cancelAnimationFrame(frame.current);
+      runner.dispose();
+    },
+    [],
+  );
 
   // A new test whenever what the test is made of changes, once there is a profile.
   useEffect(() => {
@@ -270,7 +285,7 @@ function Kbd({ children }: { children: ComponentChildren }) {
   return <kbd class="keycap">{children}</kbd>;
 }
 
-function MetaBar(p: {
+interface MetaBarProps {
   live: SessionLive;
   config: TestConfig;
   view: "flow" | "split";
@@ -280,7 +295,27 @@ function MetaBar(p: {
   scale: number;
   setScale: (f: number) => void;
   focus?: FocusState;
-}) {
+}
+
+// Only what it shows decides a redraw: the live figures are a new record on every key press.
+function sameMeta(a: MetaBarProps, b: MetaBarProps): boolean {
+  for (const k in a) {
+    const key = k as keyof MetaBarProps;
+    if (key !== "live" && a[key] !== b[key]) return false;
+  }
+  const x = a.live;
+  const y = b.live;
+  return (
+    x.secondsLeft === y.secondsLeft &&
+    x.index === y.index &&
+    x.wpm === y.wpm &&
+    x.accuracy === y.accuracy &&
+    x.correctLocked === y.correctLocked &&
+    x.wrongLocked === y.wrongLocked
+  );
+}
+
+const MetaBar = memo(function MetaBar(p: MetaBarProps) {
   const { live, config } = p;
   const exam = config.kind === "exam";
   const timed = exam || config.mode === "time";
@@ -324,7 +359,7 @@ function MetaBar(p: {
       </div>
     </div>
   );
-}
+}, sameMeta);
 
 function Veil({ compact, view, exam, lang }: { compact: boolean; view: string; exam: boolean; lang: string }) {
   let text: ComponentChildren;
@@ -384,7 +419,7 @@ const HintPanel = memo(function HintPanel(p: {
   );
 });
 
-function Footer(p: { view: string; exam: boolean; noBackspace: boolean; altLabel: string; layout: LayoutRecord }) {
+const Footer = memo(function Footer(p: { view: string; exam: boolean; noBackspace: boolean; altLabel: string; layout: LayoutRecord }) {
   if (p.view === "split") {
     return (
       <div class="typing-footer" data-fade>
@@ -426,4 +461,4 @@ function Footer(p: { view: string; exam: boolean; noBackspace: boolean; altLabel
       <span>{`Layout: ${p.layout.short}`}</span>
     </div>
   );
-}
+});

@@ -15,7 +15,7 @@ const CSS = String.raw`
 .key { --w: 1; position: relative; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
   height: var(--ku); border-radius: var(--radius-key); background: var(--color-raised); color: var(--color-ink);
   border: 1px solid var(--color-rule); border-bottom: 3px solid var(--key-edge); display: flex; align-items: center;
-  justify-content: center; transition: background var(--dur-micro) var(--ease-out); }
+  justify-content: center; }
 .kb-main { font-size: calc(var(--ku) * 0.42); line-height: 1; }
 .key.is-empty .kb-main { color: var(--color-rule-2); font-family: var(--font-mono); font-size: calc(var(--ku) * 0.26); }
 .kb-corner { position: absolute; top: 2px; right: 4px; font-family: var(--font-mono); font-size: calc(var(--ku) * 0.22); color: var(--color-muted); }

@@ -4,10 +4,10 @@
 // A key press changes the current word and, on a space, the word before it. The words are
 // therefore drawn in memoised chunks: a chunk re-renders only when its own version moves, so a
 // key press costs the same in the first minute of an exam as in the tenth.
-import { memo } from "preact/compat";
 import { useLayoutEffect, useRef } from "preact/hooks";
 
 import { caretIndex, cps, graphemes, markWord, wrongLetters } from "./marks";
+import { memo } from "./memo";
 
 export const CHUNK = 32;
 
@@ -43,6 +43,9 @@ function Caret({ idle }: { idle: boolean }) {
 
 // Memoised: a redraw of a chunk touches only the word whose text or state changed.
 const FlowWord = memo(function FlowWord({ word, typed, cur }: { word: string; typed: string | null; cur: CurrentWord | null }) {
+  // A word not reached yet has no marks: one text node instead of a span per letter keeps the
+  // page small, and every frame's style, layout and paint walk it.
+  if (typed === null && !cur) return <span class="w">{word}</span>;
   const gs = graphemes(word);
   const { marks, extra } = markWord(word, typed);
   const caretAt = cur ? caretIndex(word, cps(cur.out).length) : -1;
@@ -108,20 +111,17 @@ function chunks(data: SheetData, cur: CurrentWord, render: (p: ChunkProps) => pr
 export function FlowView({ data, cur, lines, lang }: { data: SheetData; cur: CurrentWord; lines: number; lang: string }) {
   const inner = useRef<HTMLDivElement>(null);
   // The window moves by whole lines so that the current word's line is the second one shown.
-  // Its line only changes when a word is locked or reopened, so only then is it measured, and
-  // in the frame's own animation step rather than in the key handler: the frame lays the text
-  // out anyway, and the handler stays short.
+  // Its line only changes when a word is locked or reopened, so only then is it measured. The
+  // typing test draws in the display frame's animation step, so this measurement lays out what
+  // the frame shows anyway, and the move is in the same frame.
   useLayoutEffect(() => {
-    const id = requestAnimationFrame(() => {
-      const el = inner.current;
-      if (!el) return;
-      const w = el.querySelector<HTMLElement>(".w.is-cur");
-      const lh = parseFloat(getComputedStyle(el).lineHeight) || el.clientHeight / Math.max(1, lines);
-      const top = w ? w.offsetTop : 0;
-      const offset = Math.max(0, Math.round(top / lh) - 1) * lh;
-      el.style.transform = `translateY(${-offset}px)`;
-    });
-    return () => cancelAnimationFrame(id);
+    const el = inner.current;
+    if (!el) return;
+    const w = el.querySelector<HTMLElement>(".w.is-cur");
+    const lh = parseFloat(getComputedStyle(el).lineHeight) || el.clientHeight / Math.max(1, lines);
+    const top = w ? w.offsetTop : 0;
+    const offset = Math.max(0, Math.round(top / lh) - 1) * lh;
+    el.style.transform = `translateY(${-offset}px)`;
   }, [cur.index, data.wordsVer, lines]);
   return (
     <div class="flow-window" style={{ "--lines": lines }}>
@@ -217,27 +217,20 @@ export function SplitView({
   const top = useRef<HTMLDivElement>(null);
   const bottom = useRef<HTMLDivElement>(null);
 
-  // The passage pane follows the current word; measured only when the word changes, in the
-  // frame's animation step.
+  // The passage pane follows the current word (measured only when the word changes) and the
+  // answer pane keeps its end in view. Drawn in the frame's animation step, as the flow view.
   useLayoutEffect(() => {
-    const id = requestAnimationFrame(() => {
-      const pane = top.current;
-      const w = pane?.querySelector<HTMLElement>(".pw.is-cur");
-      if (!pane || !w) return;
-      const h = w.offsetHeight;
-      const t = w.offsetTop;
-      if (t < pane.scrollTop || t > pane.scrollTop + pane.clientHeight - 2 * h) pane.scrollTop = Math.max(0, t - h);
-    });
-    return () => cancelAnimationFrame(id);
+    const pane = top.current;
+    const w = pane?.querySelector<HTMLElement>(".pw.is-cur");
+    if (!pane || !w) return;
+    const h = w.offsetHeight;
+    const t = w.offsetTop;
+    if (t < pane.scrollTop || t > pane.scrollTop + pane.clientHeight - 2 * h) pane.scrollTop = Math.max(0, t - h);
   }, [cur.index, data.wordsVer]);
 
-  // The answer pane keeps its end in view. Reading its height waits for the frame's own layout.
   useLayoutEffect(() => {
-    const id = requestAnimationFrame(() => {
-      const pane = bottom.current;
-      if (pane) pane.scrollTop = pane.scrollHeight;
-    });
-    return () => cancelAnimationFrame(id);
+    const pane = bottom.current;
+    if (pane && pane.scrollTop < pane.scrollHeight - pane.clientHeight) pane.scrollTop = pane.scrollHeight;
   });
 
   const curChunk = Math.floor(cur.index / CHUNK);

@@ -1,12 +1,16 @@
 // Keystroke latency of the typing test in headless Chromium, typed with trusted key events by
 // physical key code. For the flow view of a timed practice test and the split view of a running
 // exam it measures, over 1,000 right keys of the shown words:
-//   - handler time: script work per key, from the first keydown listener to the last (the
-//     engine's share beside it);
-//   - keydown -> next frame: from the event's time stamp to the next animation frame, and
-//     keydown -> first visible change, to just after that frame was painted;
+//   - handler time: script work per key, from the first keydown listener to the last, as wall
+//     time and, from the trace, as CPU time (the engine's share beside it);
+//   - frame script: the script of each display frame's animation step, where the test draws
+//     what the keys since the last frame changed, and the main thread's whole frame (script,
+//     style, layout, paint), both as CPU time from the trace;
+//   - keydown -> next frame: from the event's time stamp to the next animation frame;
+//   - keydown -> presented: the browser's own event timing, from the time stamp to the frame
+//     that shows the change on screen (8 ms steps; under 16 ms is not reported, shown "<16");
 // once with one key per frame, once as a burst with no delay, where it also reports the keys
-// per second the page absorbs and the longest gap between frames.
+// per second the page absorbs and the gaps between frames.
 //
 // Run from the repository root: node bench/latency.mjs
 import { startTypingLab, tokenPress } from "../ui/e2e/typing-page.mjs";
@@ -14,28 +18,28 @@ import { startTypingLab, tokenPress } from "../ui/e2e/typing-page.mjs";
 const KEYS = Number(process.env.LATENCY_KEYS ?? 1000);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Installed before the page's own scripts: timing listeners around every keydown.
+// Timing listeners around every keydown, added once the page is up (a capture listener on the
+// window runs before the test's own).
 function instrument() {
-  const rec = (window.__lat = { handler: [], frame: [], paint: [], frames: [], on: false });
+  const rec = (window.__lat = { handler: [], frame: [], presented: [], keydowns: 0, frames: [], on: false });
   window.addEventListener(
     "keydown",
     (e) => {
       if (!rec.on) return;
+      rec.keydowns++;
       const start = performance.now();
       const stamp = e.timeStamp;
       rec.pending = start;
-      requestAnimationFrame(() => {
-        rec.frame.push(performance.now() - stamp);
-        const ch = new MessageChannel();
-        ch.port1.onmessage = () => rec.paint.push(performance.now() - stamp);
-        ch.port2.postMessage(0);
-      });
+      requestAnimationFrame(() => rec.frame.push(performance.now() - stamp));
     },
     true,
   );
   window.addEventListener("keydown", () => {
     if (rec.on && rec.pending !== undefined) rec.handler.push(performance.now() - rec.pending);
   });
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) if (rec.on && e.name === "keydown") rec.presented.push(e.duration);
+  }).observe({ type: "event", durationThreshold: 16 });
   const tick = (t) => {
     if (rec.on) rec.frames.push(t);
     requestAnimationFrame(tick);
@@ -57,7 +61,8 @@ async function nextKeys(page, view) {
     const sel = v === "flow" ? ".flow-words .w" : ".split-top .split-body .pw";
     const ws = Array.from(document.querySelectorAll(sel));
     const cur = ws.findIndex((w) => w.classList.contains("is-cur"));
-    const text = (w) => (v === "flow" ? Array.from(w.querySelectorAll(".g"), (g) => g.textContent).join("") : w.textContent);
+    // A word's own text: its letters, not the extra letters typed past its end.
+    const text = (w) => Array.from(w.childNodes, (n) => (n.classList?.contains("extra") ? "" : n.textContent)).join("");
     const out = [];
     for (const w of ws.slice(Math.max(0, cur), Math.max(0, cur) + 60)) {
       const seq = window.__lab.encode(window.__layout, text(w));
@@ -78,7 +83,7 @@ async function run(lab, name, setup, view, burst) {
   });
   // The trace gives each keydown's CPU time beside its wall time: on a loaded machine the wall
   // time mostly measures the wait for a core.
-  await lab.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+  await lab.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline", "cc"] });
   let queue = [];
   const t0 = Date.now();
   for (let i = 0; i < KEYS; i++) {
@@ -91,22 +96,32 @@ async function run(lab, name, setup, view, burst) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
   const wall = (Date.now() - t0) / 1000;
   const trace = JSON.parse((await lab.browser.stopTracing()).toString()).traceEvents;
-  const cpu = trace
-    .filter((e) => e.name === "EventDispatch" && e.args?.data?.type === "keydown" && e.tdur !== undefined)
+  const main = trace.find((e) => e.name === "thread_name" && e.args?.name === "CrRendererMain");
+  const onMain = (name) => trace.filter((e) => e.name === name && e.pid === main?.pid && e.tid === main?.tid && e.tdur !== undefined);
+  const cpu = onMain("EventDispatch")
+    .filter((e) => e.args?.data?.type === "keydown")
     .map((e) => e.tdur / 1000);
+  const frameScript = onMain("FireAnimationFrame").map((e) => e.tdur / 1000);
+  const frameCpu = onMain("ProxyMain::BeginMainFrame").map((e) => e.tdur / 1000);
   const r = await page.evaluate(() => {
     window.__lat.on = false;
     return { ...window.__lat, engine: window.__lab.keyPerf.engineMs };
   });
+  // Keydowns presented within 16 ms are not reported: they count as the fastest.
+  const presented = [...Array(Math.max(0, r.keydowns - r.presented.length)).fill(0), ...r.presented];
   const gaps = r.frames.slice(1).map((t, i) => t - r.frames[i]);
+  const trio = (list) => [50, 95, 99].map((p) => pct(list, p));
   const row = {
     name: `${name} ${burst ? "burst" : "1/frame"}`,
     keys: r.handler.length,
-    handler: [50, 95, 99].map((p) => pct(r.handler, p)),
-    cpu: [50, 95, 99].map((p) => pct(cpu, p)),
-    engine: [50, 95, 99].map((p) => pct(r.engine, p)),
-    frame: [50, 95, 99].map((p) => pct(r.frame, p)),
-    paint: [50, 95, 99].map((p) => pct(r.paint, p)),
+    handler: trio(r.handler),
+    cpu: trio(cpu),
+    engine: trio(r.engine),
+    frameScript: trio(frameScript),
+    frameCpu: trio(frameCpu),
+    frames: frameCpu.length,
+    frame: trio(r.frame),
+    presented: trio(presented).map((v) => (v === 0 ? "<16" : v)),
     kps: burst ? r.handler.length / wall : NaN,
     maxGap: Math.max(...gaps),
     late: gaps.filter((g) => g > 25).length,
@@ -129,7 +144,7 @@ try {
   const rows = [];
   const open = lab.open.bind(lab);
   lab.open = async (setup) => {
-    const page = await open(setup);
+    const page = await open(setup, { settle: false });
     await page.evaluate(instrument);
     return page;
   };
@@ -138,16 +153,27 @@ try {
     rows.push(await run(lab, "split exam", exam, "split", burst));
   }
   console.log("\nKeystroke latency in headless Chromium, 1,000 keys each (ms; p50 / p95 / p99)");
-  const load = (await import("node:os")).loadavg()[0];
-  console.log(`(load average at the end: ${load.toFixed(1)} on ${(await import("node:os")).cpus().length} cores)`);
-  console.log(
-    "view                | keys | handler wall        | handler CPU         | engine share        | keydown->next frame | keydown->painted    | keys/s | max frame gap | gaps>25ms",
-  );
+  const os = await import("node:os");
+  console.log(`(load average at the end: ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
+  const cols = [
+    ["view", 18, (r) => r.name],
+    ["keys", 5, (r) => r.keys],
+    ["handler wall", 20, (r) => r.handler],
+    ["handler CPU", 20, (r) => r.cpu],
+    ["engine share", 20, (r) => r.engine],
+    ["frame script CPU", 20, (r) => r.frameScript],
+    ["whole frame CPU", 20, (r) => r.frameCpu],
+    ["frames", 6, (r) => r.frames],
+    ["keydown->next frame", 20, (r) => r.frame],
+    ["keydown->presented", 20, (r) => r.presented],
+    ["keys/s", 6, (r) => (Number.isFinite(r.kps) ? r.kps.toFixed(0) : "–")],
+    ["max frame gap", 13, (r) => f(r.maxGap)],
+    ["gaps>25ms", 9, (r) => r.late],
+  ];
+  const cell = (v) => (Array.isArray(v) ? v.map((x) => (typeof x === "number" ? f(x) : x)).join(" / ") : String(v));
+  console.log(cols.map(([h, w]) => h.padEnd(w)).join(" | "));
   for (const r of rows) {
-    const trio = (t) => t.map(f).join(" / ").padEnd(19);
-    console.log(
-      `${r.name.padEnd(19)} | ${String(r.keys).padStart(4)} | ${trio(r.handler)} | ${trio(r.cpu)} | ${trio(r.engine)} | ${trio(r.frame)} | ${trio(r.paint)} | ${Number.isFinite(r.kps) ? r.kps.toFixed(0).padStart(6) : "     –"} | ${f(r.maxGap).padStart(13)} | ${String(r.late).padStart(9)}${r.errors ? "  page errors: " + r.errors : ""}`,
-    );
+    console.log(cols.map(([, w, get]) => cell(get(r)).padEnd(w)).join(" | ") + (r.errors ? `  page errors: ${r.errors}` : ""));
   }
 } finally {
   await lab.close();

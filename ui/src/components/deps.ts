@@ -8,7 +8,6 @@ import * as S from "../engine/session";
 import type {
   ChartMath,
   EngineState,
-  Exam,
   KeyInput,
   LayoutId,
   LayoutRecord,
@@ -42,15 +41,15 @@ class RunnerSession implements SessionApi {
   private s = new S.TypingSession();
   private fx: SessionEffect[] = [];
   private v: S.SessionView | null = null;
-  private set(fx: S.Effect[]) {
-    this.fx = fx as SessionEffect[];
+  private set(fx: SessionEffect[]) {
+    this.fx = fx;
     this.v = null;
   }
   private view(): S.SessionView {
     return (this.v ??= this.s.view());
   }
   start(config: SessionConfig, words?: string[]) {
-    this.set(this.s.start(config as S.TestConfig, words ?? []));
+    this.set(this.s.start(config, words ?? []));
   }
   keyDown(e: KeyInput, now: number): boolean {
     const r = this.s.keyDown(e, now);
@@ -143,7 +142,7 @@ export const chart: ChartMath = {
   hoverIndex: (x, w, n) => S.chart.hoverIndex(x, w, n),
 };
 export const { msToWpm, isPersonalBest } = S;
-export const EXAMS = (): readonly Exam[] => S.EXAMS() as readonly Exam[];
+export const EXAMS = S.EXAMS;
 
 export const makeTest = (req: {
   layout: string;

@@ -1,95 +1,32 @@
-// The shapes the typing components read from the engine and the store, written out once so
-// the views are checked against them. The key model's own records come from the facade.
-import type { LayoutId, State as EngineState } from "../engine/keys";
-import type { TestReport as SessionReport } from "../engine/session";
+// The shapes the typing components read from the engine and the store. The records come from
+// the facades; what is written out here is the components' own view of them: the session as
+// the runner drives it and the chart's arithmetic.
+import type { State as EngineState } from "../engine/keys";
+import type {
+  Effect as SessionEffect,
+  LiveFigures as SessionLive,
+  SessionKeyEvent as KeyInput,
+  TestConfig as SessionConfig,
+  TestReport as SessionReport,
+} from "../engine/session";
 
 export type {
+  Chord,
   FingerAssignment,
   KeyRowKey,
+  Layout as LayoutRecord,
   LayoutId,
   Progress,
   State as EngineState,
 } from "../engine/keys";
-
-export interface LayoutRecord {
-  id: LayoutId;
-  name: string;
-  short: string;
-  lang: "hi" | "en";
-  numpad: boolean;
-}
-
-export interface Chord {
-  code: string;
-  shift: boolean;
-  alt: boolean;
-}
-
-export interface Exam {
-  slug: string;
-  name: string;
-  short: string;
-  minutes: number;
-  layout: LayoutId;
-  marksPerWord?: number | null;
-  maxMarks?: number | null;
-  qualifying?: number | null;
-}
-
-export interface Sample {
-  net: number;
-  raw: number;
-}
-
-export interface TallyEntry {
-  token: string;
-  hits: number;
-  misses: number;
-  ms: number;
-  timed: number;
-}
-
-/** What a finished test yields before the store adds the personal best and the opened key. */
-export type { TestReport as SessionReport } from "../engine/session";
-
-export interface SessionLive {
-  elapsed: number;
-  wpm: number | null;
-  accuracy: number | null;
-  secondsLeft: number | null;
-  index: number;
-  correctLocked: number;
-  wrongLocked: number;
-  marks: number | null;
-  toQualify: number | null;
-}
-
-export interface SessionConfig {
-  kind: string;
-  source: string;
-  lesson: number;
-  step?: number;
-  mode: string;
-  limit: number;
-  preset?: string;
-  layout: string;
-  noBackspace: boolean;
-  compact: boolean;
-}
-
-export interface KeyInput {
-  code: string;
-  key: string;
-  shift: boolean;
-  alt: boolean;
-  ctrl: boolean;
-  meta: boolean;
-}
-
-export type SessionEffect =
-  | { kind: "flash"; code: string; count?: number }
-  | { kind: "topUp"; count: number; code?: string }
-  | { kind: "scroll" | "clockStarted" | "activity" | "dim" | "undim" | "restart" | "ended"; code?: string; count?: number };
+export type {
+  Effect as SessionEffect,
+  Exam,
+  LiveFigures as SessionLive,
+  SessionKeyEvent as KeyInput,
+  TestConfig as SessionConfig,
+  TestReport as SessionReport,
+} from "../engine/session";
 
 /** The engine's typing session as the runner drives it. */
 export interface SessionApi {

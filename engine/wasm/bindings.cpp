@@ -27,6 +27,74 @@ EMSCRIPTEN_BINDINGS(text) {
   function("nfc", +[](const std::string& s) { return vornelo::text::nfc(s); });
 }
 
+// --- values from the page and back, for every area below
+// Whatever the page passes may be missing or of another type than the engine wants: each
+// reader answers none (or leaves the item out) instead of letting embind throw, which would
+// abort the module.
+namespace {
+
+bool present(const val& v) { return !v.isUndefined() && !v.isNull(); }
+std::string typeOf(const val& v) { return v.typeOf().as<std::string>(); }
+
+// A finite number, else none.
+std::optional<double> number(const val& v) {
+  if (typeOf(v) != "number") return std::nullopt;
+  const double d = v.as<double>();
+  return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+
+// The strings of an array; items that are not strings are left out.
+std::vector<std::string> strings(const val& list) {
+  std::vector<std::string> out;
+  if (!present(list) || !list.isArray()) return out;
+  const int n = list["length"].as<int>();
+  out.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const val item = list[i];
+    if (typeOf(item) == "string") out.push_back(item.as<std::string>());
+  }
+  return out;
+}
+
+val optionalNumber(const std::optional<double>& d) { return d ? val(*d) : val::null(); }
+val optionalInt(const std::optional<int>& d) { return d ? val(*d) : val::null(); }
+val optionalText(const std::optional<std::string>& s) { return s ? val(*s) : val::null(); }
+
+// A list of strings for the page. A bank or a pool holds a thousand words; crossing into
+// JavaScript once with the words joined and splitting them there is many times cheaper than
+// a crossing per word. Lists whose items hold the separator go item by item.
+val textList(std::vector<std::string>::const_iterator from,
+             std::vector<std::string>::const_iterator to) {
+  const bool joinable = to - from > 8 && std::none_of(from, to, [](const std::string& s) {
+    return s.find('\n') != std::string::npos;
+  });
+  if (joinable) {
+    std::string joined;
+    for (auto it = from; it != to; ++it) (joined += *it) += '\n';
+    joined.pop_back();
+    return val(joined).call<val>("split", val("\n"));
+  }
+  val out = val::array();
+  for (auto it = from; it != to; ++it) out.call<void>("push", *it);
+  return out;
+}
+
+val textList(const std::vector<std::string>& list) { return textList(list.begin(), list.end()); }
+
+// A list of records for the page: an object per item, its fields set by `fill`.
+template <class List, class Fill>
+val records(const List& items, Fill fill) {
+  val out = val::array();
+  for (const auto& item : items) {
+    val o = val::object();
+    fill(o, item);
+    out.call<void>("push", o);
+  }
+  return out;
+}
+
+}  // namespace
+
 // --- store
 namespace {
 
@@ -34,12 +102,9 @@ namespace {
 // carry anything, so a field that is not a finite number within the exact-integer range
 // counts as missing, as the fold treats a missing field.
 std::optional<double> storedNumber(const val& rec, const char* key) {
-  if (!rec.isUndefined() && !rec.isNull() && rec.typeOf().as<std::string>() == "object") {
-    const val v = rec[key];
-    if (v.typeOf().as<std::string>() == "number") {
-      const double d = v.as<double>();
-      if (std::isfinite(d) && std::fabs(d) <= 9007199254740992.0) return d;
-    }
+  if (present(rec) && typeOf(rec) == "object") {
+    const auto d = number(rec[key]);
+    if (d && std::fabs(*d) <= 9007199254740992.0) return d;
   }
   return std::nullopt;
 }
@@ -92,23 +157,16 @@ namespace {
 namespace vs = vornelo::session;
 namespace vx = vornelo::exams;
 
-bool isSet(const val& v) { return !v.isUndefined() && !v.isNull(); }
-
 std::string textField(const val& o, const char* key, const char* fallback) {
   const val v = o[key];
-  return v.typeOf().as<std::string>() == "string" ? v.as<std::string>() : fallback;
+  return typeOf(v) == "string" ? v.as<std::string>() : fallback;
 }
 
-std::optional<double> numberField(const val& o, const char* key) {
-  const val v = o[key];
-  if (v.typeOf().as<std::string>() != "number") return std::nullopt;
-  const double d = v.as<double>();
-  return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-}
+std::optional<double> numberField(const val& o, const char* key) { return number(o[key]); }
 
 bool flagField(const val& o, const char* key) {
   const val v = o[key];
-  return v.typeOf().as<std::string>() == "boolean" && v.as<bool>();
+  return typeOf(v) == "boolean" && v.as<bool>();
 }
 
 int wholeNumber(double d) { return static_cast<int>(std::clamp(d, -1e9, 1e9)); }
@@ -117,7 +175,7 @@ int wholeNumber(double d) { return static_cast<int>(std::clamp(d, -1e9, 1e9)); }
 // the layout id the page already resolved.
 vs::Config configOf(const val& c) {
   vs::Config out;
-  if (!isSet(c)) return out;
+  if (!present(c)) return out;
   out.kind = textField(c, "kind", "practice");
   out.source = textField(c, "source", "words");
   out.mode = textField(c, "mode", "words");
@@ -127,9 +185,9 @@ vs::Config configOf(const val& c) {
   out.noBackspace = flagField(c, "noBackspace");
   out.compact = flagField(c, "compact");
   const val preset = c["preset"];
-  if (isSet(preset)) {
-    const val slug = preset.typeOf().as<std::string>() == "object" ? preset["slug"] : preset;
-    if (slug.typeOf().as<std::string>() == "string") {
+  if (present(preset)) {
+    const val slug = typeOf(preset) == "object" ? preset["slug"] : preset;
+    if (typeOf(slug) == "string") {
       out.preset = vx::examBySlug(slug.as<std::string>());
     }
   }
@@ -143,32 +201,17 @@ vs::Config configOf(const val& c) {
 }
 
 vs::KeyEvent keyEventOf(const val& e) {
-  if (!isSet(e)) return {};
+  if (!present(e)) return {};
   return {textField(e, "code", ""), textField(e, "key", ""), flagField(e, "shift"),
           flagField(e, "alt"),      flagField(e, "ctrl"),    flagField(e, "meta")};
 }
 
-std::vector<std::string> stringsOf(const val& a) {
-  std::vector<std::string> out;
-  if (!isSet(a) || !a.isArray()) return out;
-  const int n = a["length"].as<int>();
-  out.reserve(n);
-  for (int i = 0; i < n; ++i) {
-    const val v = a[i];
-    if (v.typeOf().as<std::string>() == "string") out.push_back(v.as<std::string>());
-  }
-  return out;
-}
-
-val optionalNumber(const std::optional<double>& d) { return d ? val(*d) : val::null(); }
-val optionalInt(const std::optional<int>& d) { return d ? val(*d) : val::null(); }
-val optionalText(const std::optional<std::string>& s) { return s ? val(*s) : val::null(); }
-
-val stringArray(const std::vector<std::string>& list, size_t from, size_t to) {
-  val out = val::array();
-  to = std::min(to, list.size());
-  for (size_t i = from; i < to; ++i) out.call<void>("push", list[i]);
-  return out;
+// Items [from, to) of a list, clamped to it (std::max puts a NaN bound at the lower end).
+val textSlice(const std::vector<std::string>& list, double from, double to) {
+  const double n = static_cast<double>(list.size());
+  const double a = std::min(n, std::max(0.0, from));
+  const double b = std::min(n, std::max(a, to));
+  return textList(list.begin() + static_cast<size_t>(a), list.begin() + static_cast<size_t>(b));
 }
 
 const char* effectName(vs::Effect::Kind k) {
@@ -219,45 +262,29 @@ val reportOf(const vs::Report& r) {
   chars.set("extra", r.chars.extra);
   chars.set("missed", r.chars.missed);
   o.set("chars", chars);
-  val samples = val::array();
-  for (const auto& s : r.samples) {
-    val p = val::object();
-    p.set("net", s.net);
-    p.set("raw", s.raw);
-    samples.call<void>("push", p);
-  }
-  o.set("samples", samples);
+  o.set("samples", records(r.samples, [](val& p, const auto& s) {
+          p.set("net", s.net);
+          p.set("raw", s.raw);
+        }));
   val errSec = val::array();
   for (int n : r.errSec) errSec.call<void>("push", n);
   o.set("errSec", errSec);
-  val wrong = val::array();
-  for (const auto& w : r.wrongWords) {
-    val p = val::object();
-    p.set("want", w.want);
-    p.set("got", w.got);
-    wrong.call<void>("push", p);
-  }
-  o.set("wrongWords", wrong);
+  o.set("wrongWords", records(r.wrongWords, [](val& p, const auto& w) {
+          p.set("want", w.want);
+          p.set("got", w.got);
+        }));
   o.set("marks", optionalNumber(r.marks));
   o.set("testLabel", r.testLabel);
-  val weak = val::array();
-  for (const auto& k : r.weakKeys) {
-    val p = val::object();
-    p.set("token", k.token);
-    p.set("out", k.out);
-    p.set("miss", k.miss);
-    weak.call<void>("push", p);
-  }
-  o.set("weakKeys", weak);
-  val slow = val::array();
-  for (const auto& k : r.slowKeys) {
-    val p = val::object();
-    p.set("token", k.token);
-    p.set("out", k.out);
-    p.set("ms", k.ms);
-    slow.call<void>("push", p);
-  }
-  o.set("slowKeys", slow);
+  o.set("weakKeys", records(r.weakKeys, [](val& p, const auto& k) {
+          p.set("token", k.token);
+          p.set("out", k.out);
+          p.set("miss", k.miss);
+        }));
+  o.set("slowKeys", records(r.slowKeys, [](val& p, const auto& k) {
+          p.set("token", k.token);
+          p.set("out", k.out);
+          p.set("ms", k.ms);
+        }));
   // The key tally for saveResult: token -> [hits, misses, summed ms, timed hits].
   val keys = val::object();
   for (const auto& e : r.keys) {
@@ -285,25 +312,15 @@ val examOf(const vx::Exam& e) {
   if (e.marksPerWord) o.set("marksPerWord", *e.marksPerWord);
   if (e.maxMarks) o.set("maxMarks", *e.maxMarks);
   if (e.qualifying) o.set("qualifying", *e.qualifying);
-  val facts = val::array();
-  for (const auto& f : e.facts) {
-    val p = val::object();
-    p.set("label", std::string(f.label));
-    p.set("value", std::string(f.value));
-    facts.call<void>("push", p);
-  }
-  o.set("facts", facts);
-  val sources = val::array();
-  for (const auto& s : e.sources) {
-    val p = val::object();
-    p.set("label", std::string(s.label));
-    p.set("address", std::string(s.address));
-    sources.call<void>("push", p);
-  }
-  o.set("sources", sources);
-  val advice = val::array();
-  for (const auto& a : e.advice) advice.call<void>("push", std::string(a));
-  o.set("advice", advice);
+  o.set("facts", records(e.facts, [](val& p, const auto& f) {
+          p.set("label", std::string(f.label));
+          p.set("value", std::string(f.value));
+        }));
+  o.set("sources", records(e.sources, [](val& p, const auto& s) {
+          p.set("label", std::string(s.label));
+          p.set("address", std::string(s.address));
+        }));
+  o.set("advice", textList({e.advice.begin(), e.advice.end()}));
   return o;
 }
 
@@ -312,8 +329,8 @@ val examOf(const vx::Exam& e) {
 class SessionJs {
  public:
   val start(const val& config, const val& words) {
-    if (isSet(words)) {
-      s_.start(configOf(config), stringsOf(words));
+    if (present(words)) {
+      s_.start(configOf(config), strings(words));
     } else {
       s_.start(configOf(config), std::vector<std::string>{});
     }
@@ -347,7 +364,7 @@ class SessionJs {
     return effectsOf(s_);
   }
   val appendWords(double generation, const val& words) {
-    s_.appendWords(static_cast<uint64_t>(generation), stringsOf(words));
+    s_.appendWords(static_cast<uint64_t>(generation), strings(words));
     return effectsOf(s_);
   }
   void setKeyStats(const std::string& token, double hits, double misses) {
@@ -369,7 +386,7 @@ class SessionJs {
     o.set("hintEpoch", static_cast<double>(s_.hintEpoch()));
     o.set("hintDelayMs", s_.hintDelayMs());
     o.set("layer", s_.layer());
-    o.set("held", stringArray(s_.heldKeys(), 0, s_.heldKeys().size()));
+    o.set("held", textList(s_.heldKeys()));
     o.set("keystrokes", static_cast<double>(s_.keystrokes()));
     o.set("correct", static_cast<double>(s_.correct()));
     o.set("errors", static_cast<double>(s_.errors()));
@@ -393,16 +410,13 @@ class SessionJs {
   }
   // Slices, so the page copies only the words it draws.
   val words(double from, double to) const {
-    return stringArray(s_.words(), static_cast<size_t>(std::max(0.0, from)),
-                       static_cast<size_t>(std::max(0.0, to)));
+    return textSlice(s_.words(), from, to);
   }
   val typed(double from, double to) const {
-    return stringArray(s_.typed(), static_cast<size_t>(std::max(0.0, from)),
-                       static_cast<size_t>(std::max(0.0, to)));
+    return textSlice(s_.typed(), from, to);
   }
   val repeatWords() const {
-    const auto w = s_.repeatWords();
-    return stringArray(w, 0, w.size());
+    return textList(s_.repeatWords());
   }
   val report() const { return s_.done() ? reportOf(s_.report()) : val::null(); }
 
@@ -423,7 +437,7 @@ val examBySlugJs(const std::string& slug) {
 
 val chartScaleTopJs(const val& series, const val& yMax) {
   std::vector<std::vector<double>> values;
-  if (isSet(series) && series.isArray()) {
+  if (present(series) && series.isArray()) {
     const int n = series["length"].as<int>();
     for (int i = 0; i < n; ++i) {
       const val s = series[i];
@@ -511,48 +525,9 @@ namespace contentjs {
 namespace ct = vornelo::content;
 using vornelo::keys::LayoutId;
 
-bool present(const val& v) { return !v.isUndefined() && !v.isNull(); }
-std::string typeOf(const val& v) { return v.typeOf().as<std::string>(); }
-
 std::optional<LayoutId> layoutOf(const val& id) {
   if (typeOf(id) != "string") return std::nullopt;
   return vornelo::keys::layoutFromName(id.as<std::string>());
-}
-
-// A list of strings from the page; anything that is not a string is left out.
-std::vector<std::string> strings(const val& list) {
-  std::vector<std::string> out;
-  if (!present(list) || !val::global("Array").call<bool>("isArray", list)) return out;
-  const int n = list["length"].as<int>();
-  for (int i = 0; i < n; ++i) {
-    const val item = list[i];
-    if (typeOf(item) == "string") out.push_back(item.as<std::string>());
-  }
-  return out;
-}
-
-// A list of strings for the page. A bank or a pool holds a thousand words; crossing into
-// JavaScript once with the words joined and splitting them there is many times cheaper than
-// a crossing per word. Lists whose items hold the separator go item by item.
-val array(const std::vector<std::string>& list) {
-  const bool joinable = list.size() > 8 && std::none_of(list.begin(), list.end(), [](auto& s) {
-    return s.find('\n') != std::string::npos;
-  });
-  if (joinable) {
-    std::string joined;
-    for (const auto& s : list) (joined += s) += '\n';
-    joined.pop_back();
-    return val(joined).call<val>("split", val("\n"));
-  }
-  val out = val::array();
-  for (size_t i = 0; i < list.size(); ++i) out.set(i, list[i]);
-  return out;
-}
-
-std::optional<double> number(const val& v) {
-  if (typeOf(v) != "number") return std::nullopt;
-  const double d = v.as<double>();
-  return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
 int whole(const val& v, int fallback = 0) {
@@ -574,8 +549,8 @@ std::optional<ct::KeySet> keySetOf(const val& tokens) {
 
 val keyChoice(const ct::KeyChoice& c) {
   val o = val::object();
-  o.set("allowed", array(ct::tokensOf(c.allowed)));
-  o.set("fresh", array(c.fresh));
+  o.set("allowed", textList(ct::tokensOf(c.allowed)));
+  o.set("fresh", textList(c.fresh));
   return o;
 }
 
@@ -595,7 +570,7 @@ ct::KeyStat keyStatOf(const val& rec) {
 
 std::vector<ct::KeyStat> keyStatsOf(const val& list) {
   std::vector<ct::KeyStat> out;
-  if (!present(list) || !val::global("Array").call<bool>("isArray", list)) return out;
+  if (!present(list) || !list.isArray()) return out;
   const int n = list["length"].as<int>();
   for (int i = 0; i < n; ++i) out.push_back(keyStatOf(list[i]));
   return out;
@@ -604,7 +579,7 @@ std::vector<ct::KeyStat> keyStatsOf(const val& list) {
 // Key states as the page holds them; only what focusKey and readyToOpen read matters.
 std::vector<ct::KeyState> keyStatesOf(const val& list) {
   std::vector<ct::KeyState> out;
-  if (!present(list) || !val::global("Array").call<bool>("isArray", list)) return out;
+  if (!present(list) || !list.isArray()) return out;
   const int n = list["length"].as<int>();
   for (int i = 0; i < n; ++i) {
     const val s = list[i];
@@ -631,8 +606,6 @@ ct::PathEntries pathEntriesOf(const val& profile, LayoutId layout) {
   return e;
 }
 
-val optionalString(const std::optional<std::string>& s) { return s ? val(*s) : val::null(); }
-
 val bankJs(const val& id) {
   const auto layout = layoutOf(id);
   if (!layout) return val::null();
@@ -645,8 +618,8 @@ val bankJs(const val& id) {
     passages.set(i, p);
   }
   val o = val::object();
-  o.set("words", array(b.words));
-  o.set("sentences", array(b.sentences));
+  o.set("words", textList(b.words));
+  o.set("sentences", textList(b.sentences));
   o.set("passages", passages);
   return o;
 }
@@ -655,7 +628,7 @@ val wordPoolJs(const val& id, const val& allowed, const std::string& cacheKey) {
   const auto layout = layoutOf(id);
   if (!layout) return val::array();
   const auto set = keySetOf(allowed);
-  return array(ct::wordPool(*layout, set ? &*set : nullptr, cacheKey));
+  return textList(ct::wordPool(*layout, set ? &*set : nullptr, cacheKey));
 }
 
 bool typableJs(const val& id, const std::string& text, const val& allowed) {
@@ -671,7 +644,7 @@ val lessonsJs() {
     val l = val::object();
     l.set("name", lessons[i].name);
     l.set("hindi", lessons[i].hindi);
-    l.set("keys", array(lessons[i].keys));
+    l.set("keys", textList(lessons[i].keys));
     l.set("sentences", lessons[i].sentences);
     out.set(i, l);
   }
@@ -719,7 +692,7 @@ val specialSetsJs(const val& id) {
     for (size_t j = 0; j < sets[i].items.size(); ++j) {
       val item = val::object();
       item.set("text", sets[i].items[j].text);
-      item.set("keys", array(sets[i].items[j].keys));
+      item.set("keys", textList(sets[i].items[j].keys));
       items.set(j, item);
     }
     s.set("items", items);
@@ -742,7 +715,7 @@ val madeUpJs(const val& id, const val& allowed, const val& fresh, const val& see
   const auto layout = layoutOf(id);
   if (!layout) return val::null();
   auto rng = generator(seed);
-  return optionalString(F(*layout, keySetOf(allowed).value_or(ct::KeySet{}), strings(fresh), rng));
+  return optionalText(F(*layout, keySetOf(allowed).value_or(ct::KeySet{}), strings(fresh), rng));
 }
 
 val practiseKeysJs(const val& id, const val& allowed, const val& fresh, const val& count,
@@ -750,7 +723,7 @@ val practiseKeysJs(const val& id, const val& allowed, const val& fresh, const va
   const auto layout = layoutOf(id);
   if (!layout) return val::array();
   auto rng = generator(seed);
-  return array(ct::practiseKeys(*layout, keySetOf(allowed).value_or(ct::KeySet{}), strings(fresh),
+  return textList(ct::practiseKeys(*layout, keySetOf(allowed).value_or(ct::KeySet{}), strings(fresh),
                                 std::max(0, whole(count)), cacheKey, rng));
 }
 
@@ -768,7 +741,7 @@ val keyStatesJs(const val& id, const val& open, const val& statsByToken, double 
   // database hands it over; either way each state carries the page's own record.
   std::map<std::string, ct::KeyStat> stats;
   val records = val::object();
-  if (val::global("Array").call<bool>("isArray", statsByToken)) {
+  if (statsByToken.isArray()) {
     const int n = statsByToken["length"].as<int>();
     for (int i = 0; i < n; ++i) {
       const val rec = statsByToken[i];
@@ -807,14 +780,14 @@ val openingStepJs(const val& id, const val& profile, const val& stats, double ta
   val o = val::object();
   o.set("count", step.count);
   o.set("store", step.store);
-  o.set("opened", optionalString(step.opened));
+  o.set("opened", optionalText(step.opened));
   return o;
 }
 
 val pathJs() {
   val out = val::array();
   const auto& path = ct::PATH();
-  for (size_t i = 0; i < path.size(); ++i) out.set(i, array(path[i]));
+  for (size_t i = 0; i < path.size(); ++i) out.set(i, textList(path[i]));
   return out;
 }
 
@@ -843,7 +816,7 @@ val makeTestJs(const val& request, const val& seed) {
     return o;
   }
   auto rng = generator(seed);
-  o.set("words", array(ct::makeTest(requestOf(request, *layout), rng).words));
+  o.set("words", textList(ct::makeTest(requestOf(request, *layout), rng).words));
   return o;
 }
 
@@ -854,15 +827,15 @@ val adaptiveWordsJs(const val& id, const val& open, const val& focus, const val&
   std::optional<std::string> f;
   if (typeOf(focus) == "string") f = focus.as<std::string>();
   auto rng = generator(seed);
-  return array(ct::adaptiveWords(*layout, whole(open), f, std::max(0, whole(count)), rng));
+  return textList(ct::adaptiveWords(*layout, whole(open), f, std::max(0, whole(count)), rng));
 }
 
 val mixInJs(const val& id, const val& words, const val& pool, const val& mixKeys, double rate,
             const val& seed) {
   const auto layout = layoutOf(id);
-  if (!layout) return array(strings(words));
+  if (!layout) return textList(strings(words));
   auto rng = generator(seed);
-  return array(ct::mixIn(*layout, strings(words), strings(pool), strings(mixKeys), rate, rng));
+  return textList(ct::mixIn(*layout, strings(words), strings(pool), strings(mixKeys), rate, rng));
 }
 
 }  // namespace contentjs
@@ -873,12 +846,12 @@ EMSCRIPTEN_BINDINGS(content) {
   function("bank", &bankJs);
   function("baseWords", +[](const val& id) {
     const auto layout = layoutOf(id);
-    return layout ? array(ct::baseWords(*layout)) : val::array();
+    return layout ? textList(ct::baseWords(*layout)) : val::array();
   });
   function("wordPool", &wordPoolJs);
   function("typable", &typableJs);
-  function("textWords", +[](const val& texts) { return array(ct::textWords(strings(texts))); });
-  function("distinct", +[](const val& list) { return array(ct::distinct(strings(list))); });
+  function("textWords", +[](const val& texts) { return textList(ct::textWords(strings(texts))); });
+  function("distinct", +[](const val& list) { return textList(ct::distinct(strings(list))); });
   function("pick", +[](const val& list, const val& seed) {
     const auto items = strings(list);
     auto rng = generator(seed);
@@ -897,7 +870,7 @@ EMSCRIPTEN_BINDINGS(content) {
   function("defaultTarget", +[](const std::string& lang) { return ct::defaultTarget(lang); });
   function("keyOrder", +[](const val& id) {
     const auto layout = layoutOf(id);
-    return layout ? array(ct::keyOrder(*layout)) : val::array();
+    return layout ? textList(ct::keyOrder(*layout)) : val::array();
   });
   function("confidence", +[](const val& stat, double target) {
     if (!present(stat)) return 0.0;
@@ -906,7 +879,7 @@ EMSCRIPTEN_BINDINGS(content) {
   });
   function("keyStates", &keyStatesJs);
   function("focusKey", +[](const val& states) {
-    return optionalString(ct::focusKey(keyStatesOf(states)));
+    return optionalText(ct::focusKey(keyStatesOf(states)));
   });
   function("openCount", +[](const val& profile, const val& id) {
     const auto layout = layoutOf(id);
@@ -915,7 +888,7 @@ EMSCRIPTEN_BINDINGS(content) {
   function("readyToOpen", +[](const val& states) { return ct::readyToOpen(keyStatesOf(states)); });
   function("openingStep", &openingStepJs);
   function("weakByConfidence", +[](const val& stats, double target, const val& limit) {
-    return array(ct::weakByConfidence(keyStatsOf(stats), target, whole(limit, 8)));
+    return textList(ct::weakByConfidence(keyStatsOf(stats), target, whole(limit, 8)));
   });
   function("pathKeys", +[](const val& step) { return keyChoice(ct::pathKeys(whole(step))); });
   function("PATH", &pathJs);
@@ -931,11 +904,11 @@ EMSCRIPTEN_BINDINGS(content) {
     auto rng = generator(seed);
     return ct::randomUpTo(rng, whole(n, 9999));
   });
-  function("DRILL_CONSONANTS", +[] { return array(ct::DRILL_CONSONANTS()); });
-  function("BARAKHADI_SIGNS", +[] { return array(ct::BARAKHADI_SIGNS()); });
-  function("DRILL_CONJUNCTS", +[] { return array(ct::DRILL_CONJUNCTS()); });
-  function("APOSTROPHE_WORDS", +[] { return array(ct::APOSTROPHE_WORDS()); });
-  function("HYPHEN_WORDS", +[] { return array(ct::HYPHEN_WORDS()); });
+  function("DRILL_CONSONANTS", +[] { return textList(ct::DRILL_CONSONANTS()); });
+  function("BARAKHADI_SIGNS", +[] { return textList(ct::BARAKHADI_SIGNS()); });
+  function("DRILL_CONJUNCTS", +[] { return textList(ct::DRILL_CONJUNCTS()); });
+  function("APOSTROPHE_WORDS", +[] { return textList(ct::APOSTROPHE_WORDS()); });
+  function("HYPHEN_WORDS", +[] { return textList(ct::HYPHEN_WORDS()); });
 }
 
 // --- keys
@@ -952,7 +925,7 @@ vk::LayoutId layoutIdOf(const std::string& id) {
 }
 
 std::optional<std::string> tokenOf(const val& token) {
-  if (token.typeOf().as<std::string>() != "string") return std::nullopt;
+  if (typeOf(token) != "string") return std::nullopt;
   return token.as<std::string>();
 }
 
@@ -961,17 +934,6 @@ val stateOf(const vk::State& s) {
   o.set("out", s.out);
   o.set("pendingI", s.pendingI);
   return o;
-}
-
-std::vector<std::string> tokenList(const val& tokens) {
-  std::vector<std::string> out;
-  if (tokens.isUndefined() || tokens.isNull() || !tokens.isArray()) return out;
-  const int n = tokens["length"].as<int>();
-  out.reserve(n);
-  for (int i = 0; i < n; ++i) {
-    if (auto t = tokenOf(tokens[i])) out.push_back(std::move(*t));
-  }
-  return out;
 }
 
 // The per-keystroke calls answer flat strings, not objects: building a JS object or array
@@ -993,7 +955,7 @@ std::string packKeys(const vk::KeySeq& seq) {
 
 val keysRunJs(const std::string& layout, const val& tokens, const std::string& out,
               bool pendingI) {
-  return stateOf(vk::run(layoutIdOf(layout), tokenList(tokens), {out, pendingI}));
+  return stateOf(vk::run(layoutIdOf(layout), strings(tokens), {out, pendingI}));
 }
 
 // --- the keystroke calls

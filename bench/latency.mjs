@@ -2,10 +2,11 @@
 // physical key code. For the flow view of a timed practice test and the split view of a running
 // exam it measures, over 1,000 right keys of the shown words:
 //   - handler time: script work per key, from the first keydown listener to the last, as wall
-//     time and, from the trace, as CPU time (the engine's share beside it);
+//     time and, from a trace of a first pass, as CPU time (the engine's share beside it);
 //   - frame script: the script of each display frame's animation step, where the test draws
 //     what the keys since the last frame changed, and the main thread's whole frame (script,
 //     style, layout, paint), both as CPU time from the trace;
+//   - from a second pass without the trace: the wall-clock figures below, and the frames;
 //   - keydown -> next frame: from the event's time stamp to the next animation frame;
 //   - keydown -> presented: the browser's own event timing, from the time stamp to the frame
 //     that shows the change on screen (8 ms steps; under 16 ms is not reported, shown "<16");
@@ -73,7 +74,10 @@ async function nextKeys(page, view) {
   }, view);
 }
 
-async function run(lab, name, setup, view, burst) {
+// Types KEYS keys on a fresh page and returns what the page recorded, and with `traced` the
+// browser's trace of it (CPU time per event, frame work). Tracing costs the browser enough to
+// make frames late by itself, so the wall-clock figures come from a second, untraced pass.
+async function pass(lab, setup, view, burst, traced) {
   const page = await lab.open(setup);
   await page.evaluate((l) => (window.__layout = l), setup.config.layout);
   await page.evaluate(() => {
@@ -81,9 +85,7 @@ async function run(lab, name, setup, view, burst) {
     window.__lab.keyPerf.engineMs.length = 0;
     window.__lat.on = true;
   });
-  // The trace gives each keydown's CPU time beside its wall time: on a loaded machine the wall
-  // time mostly measures the wait for a core.
-  await lab.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline", "cc"] });
+  if (traced) await lab.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline", "cc"] });
   let queue = [];
   const t0 = Date.now();
   for (let i = 0; i < KEYS; i++) {
@@ -95,7 +97,19 @@ async function run(lab, name, setup, view, burst) {
   }
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
   const wall = (Date.now() - t0) / 1000;
-  const trace = JSON.parse((await lab.browser.stopTracing()).toString()).traceEvents;
+  const trace = traced ? JSON.parse((await lab.browser.stopTracing()).toString()).traceEvents : [];
+  const rec = await page.evaluate(() => {
+    window.__lat.on = false;
+    return { ...window.__lat, engine: window.__lab.keyPerf.engineMs };
+  });
+  const errors = page.errors.length;
+  await page.close();
+  return { rec, trace, wall, errors };
+}
+
+async function run(lab, name, setup, view, burst) {
+  const { trace, errors: traceErrors } = await pass(lab, setup, view, burst, true);
+  const { rec: r, wall, errors } = await pass(lab, setup, view, burst, false);
   const main = trace.find((e) => e.name === "thread_name" && e.args?.name === "CrRendererMain");
   const onMain = (name) => trace.filter((e) => e.name === name && e.pid === main?.pid && e.tid === main?.tid && e.tdur !== undefined);
   const cpu = onMain("EventDispatch")
@@ -103,15 +117,11 @@ async function run(lab, name, setup, view, burst) {
     .map((e) => e.tdur / 1000);
   const frameScript = onMain("FireAnimationFrame").map((e) => e.tdur / 1000);
   const frameCpu = onMain("ProxyMain::BeginMainFrame").map((e) => e.tdur / 1000);
-  const r = await page.evaluate(() => {
-    window.__lat.on = false;
-    return { ...window.__lat, engine: window.__lab.keyPerf.engineMs };
-  });
   // Keydowns presented within 16 ms are not reported: they count as the fastest.
   const presented = [...Array(Math.max(0, r.keydowns - r.presented.length)).fill(0), ...r.presented];
   const gaps = r.frames.slice(1).map((t, i) => t - r.frames[i]);
   const trio = (list) => [50, 95, 99].map((p) => pct(list, p));
-  const row = {
+  return {
     name: `${name} ${burst ? "burst" : "1/frame"}`,
     keys: r.handler.length,
     handler: trio(r.handler),
@@ -119,16 +129,14 @@ async function run(lab, name, setup, view, burst) {
     engine: trio(r.engine),
     frameScript: trio(frameScript),
     frameCpu: trio(frameCpu),
-    frames: frameCpu.length,
+    frames: r.frames.length,
     frame: trio(r.frame),
     presented: trio(presented).map((v) => (v === 0 ? "<16" : v)),
     kps: burst ? r.handler.length / wall : NaN,
     maxGap: Math.max(...gaps),
     late: gaps.filter((g) => g > 25).length,
-    errors: page.errors.length,
+    errors: errors + traceErrors,
   };
-  await page.close();
-  return row;
 }
 
 const lab = await startTypingLab();

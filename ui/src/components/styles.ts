@@ -12,7 +12,9 @@ const CSS = String.raw`
 .keyboard-big { --ku: clamp(2.2rem, min(3.5vw, 7vh), 4.6rem); }
 .kb-main-block { display: flex; flex-direction: column; gap: var(--gap); }
 .kb-row { display: flex; gap: var(--gap); }
-.key { --w: 1; position: relative; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
+/* Each key is its own compositing layer: a key press recolours a few keys, and only their small
+   layers are drawn again, not the tiles of the whole keyboard. */
+.key { --w: 1; position: relative; will-change: transform; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
   height: var(--ku); border-radius: var(--radius-key); background: var(--color-raised); color: var(--color-ink);
   border: 1px solid var(--color-rule); border-bottom: 3px solid var(--key-edge); display: flex; align-items: center;
   justify-content: center; }

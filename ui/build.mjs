@@ -216,8 +216,9 @@ ${head.join("\n")}
 `;
 }
 
-// The engine glue has a node branch that requires fs and path; the pages never take it.
-const nodeBuiltinsAway = {
+// The engine glue has a node branch that requires fs and path; the pages never take it. The
+// browser tests' own bundles use this too.
+export const nodeBuiltinsAway = {
   name: "node-builtins-away",
   setup(b) {
     b.onResolve({ filter: /^(fs|path|crypto)$/ }, (a) => ({ path: a.path, namespace: "empty" }));
@@ -329,4 +330,5 @@ const FAQ = [
   ],
 ];
 
-await main();
+// Run as a script (make ui); imported, it only lends its pieces.
+if (process.argv[1] === fileURLToPath(import.meta.url)) await main();

@@ -33,6 +33,9 @@ import { chromium } from "playwright-core";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 export const SERVE = process.env.VORNELO_SERVE ?? path.resolve(HERE, "../../build/vornelo-serve");
+// The origin the browser-test pages are answered on by Playwright itself: loopback, a port
+// nothing listens on, so no request can leave the machine.
+export const ORIGIN = "http://127.0.0.1:9";
 export const CHROMIUM_FLAGS = [
   "--no-sandbox",
   "--disable-gpu",

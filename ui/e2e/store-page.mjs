@@ -14,21 +14,13 @@ import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { chromium } from "playwright-core";
 
-import { CHROMIUM_FLAGS } from "./harness.mjs";
+import { nodeBuiltinsAway } from "../build.mjs";
+import { CHROMIUM_FLAGS, ORIGIN } from "./harness.mjs";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const SRC = path.resolve(HERE, "../src");
 const WASM = path.resolve(HERE, "../../build/wasm/vornelo-engine.wasm");
-export const ORIGIN = "http://127.0.0.1:9";
 
-// The engine's loader has node branches that name node's modules; a page never takes them.
-const nodeBuiltinsAway = {
-  name: "node-builtins-away",
-  setup(b) {
-    b.onResolve({ filter: /^(fs|path|crypto)$/ }, (a) => ({ path: a.path, namespace: "empty" }));
-    b.onLoad({ filter: /.*/, namespace: "empty" }, () => ({ contents: "module.exports = {};", loader: "js" }));
-  },
-};
 
 async function bundle() {
   const out = await esbuild.build({

@@ -14,7 +14,8 @@ import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { chromium } from "playwright-core";
 
-import { CHROMIUM_FLAGS, nextFrame } from "./harness.mjs";
+import { nodeBuiltinsAway } from "../build.mjs";
+import { CHROMIUM_FLAGS, ORIGIN, nextFrame } from "./harness.mjs";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const UI = path.resolve(HERE, "..");
@@ -22,15 +23,7 @@ const ROOT = path.resolve(UI, "..");
 // VORNELO_WASM_DIR points at another wasm build tree (a developer's own); default build/wasm.
 const WASM_DIR = process.env.VORNELO_WASM_DIR ?? path.resolve(ROOT, "build/wasm");
 const WASM = path.join(WASM_DIR, "vornelo-engine.wasm");
-export const ORIGIN = "http://127.0.0.1:9";
 
-const nodeBuiltinsAway = {
-  name: "node-builtins-away",
-  setup(b) {
-    b.onResolve({ filter: /^(fs|path|crypto)$/ }, (a) => ({ path: a.path, namespace: "empty" }));
-    b.onLoad({ filter: /.*/, namespace: "empty" }, () => ({ contents: "module.exports = {};", loader: "js" }));
-  },
-};
 
 const engineFrom = {
   name: "engine-from",

@@ -8,7 +8,8 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { ORIGIN, startTypingLab, untilDrawn } from "./typing-page.mjs";
+import { ORIGIN } from "./harness.mjs";
+import { startTypingLab, untilDrawn } from "./typing-page.mjs";
 
 let lab;
 before(async () => {

@@ -211,7 +211,7 @@ function cellRows(layout: LayoutRecord, layer: number, big: boolean, heat: HeatM
 // A row is drawn again only when the class of one of its keys changes: a key press touches
 // one or two rows.
 const KeyRow = memo(
-  function KeyRow({ cells, classes }: { cells: Cell[]; classes: string[]; sig: string }) {
+  function KeyRow({ cells, classes }: { cells: Cell[]; classes: string[] }) {
     return (
       <div class="kb-row">
         {cells.map((c, i) =>
@@ -224,7 +224,7 @@ const KeyRow = memo(
       </div>
     );
   },
-  (a, b) => a.cells === b.cells && a.sig === b.sig,
+  (a, b) => a.cells === b.cells && a.classes.every((c, i) => c === b.classes[i]),
 );
 
 function KeyboardPicture(props: KeyboardProps) {
@@ -256,10 +256,9 @@ function KeyboardPicture(props: KeyboardProps) {
       aria-hidden={big ? undefined : true}
     >
       <div class="kb-main-block">
-        {rows.map((cells, r) => {
-          const classes = cells.map(classOfCell);
-          return <KeyRow key={r} cells={cells} classes={classes} sig={classes.join("|")} />;
-        })}
+        {rows.map((cells, r) => (
+          <KeyRow key={r} cells={cells} classes={cells.map(classOfCell)} />
+        ))}
       </div>
       {showPad && <Numpad />}
     </div>

@@ -29,17 +29,9 @@ import {
 } from "./deps";
 import { bumpChunk, type SheetData } from "./views";
 
-export interface TestConfig {
-  kind: "practice" | "exam";
-  source: string;
-  lesson?: number;
-  step?: number;
-  mode: "words" | "time";
-  limit: number;
-  preset?: Exam;
-  layout?: string;
-  noBackspace?: boolean;
-}
+/** The session's configuration as a host screen gives it: the exam as its record, the layout
+ * left out for the profile's, and the compact form decided by the component. */
+export type TestConfig = Omit<SessionConfig, "preset" | "layout" | "compact"> & { preset?: Exam; layout?: string };
 
 export interface TestReport extends SessionReport {
   pb: boolean;

@@ -260,7 +260,7 @@ export function TypingTest(props: TypingTestProps) {
         />
       )}
       {showKeyboard && (
-        <div class="kb-wrap" data-fade>
+        <div class="kb-wrap">
           <Keyboard
             layout={layout}
             altLabel={altLabel}

@@ -133,8 +133,7 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 .aw.is-off { color: var(--color-error); }
 .missing { color: var(--color-error); }
 .split .caret::after { height: calc(1em * var(--leading-split) * 0.58); top: calc(1em * var(--leading-split) * -0.29 - 0.35em); }
-.hint-panel { display: flex; gap: var(--space-lg); align-items: center; justify-content: center; min-height: 5.5rem;
-  transition: opacity var(--dur-short) var(--ease-out); }
+.hint-panel { display: flex; gap: var(--space-lg); align-items: center; justify-content: center; min-height: 5.5rem; }
 .hint-body { display: flex; flex-direction: column; gap: var(--space-xs); }
 .hint-steps { display: flex; flex-wrap: wrap; gap: var(--space-2xs); list-style: none; margin: 0; padding: 0; }
 .hint-step { display: flex; flex-direction: column; align-items: center; min-width: 2.4rem; padding: 0.2rem 0.4rem;
@@ -145,7 +144,10 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 .hint-step.is-now { background: var(--color-now); border-color: var(--color-now-edge); color: var(--color-on-now); }
 .hint-step.is-fix { background: var(--color-error-wash); border-color: var(--color-error); }
 .hint-note { margin: 0; color: var(--color-neutral); font-size: var(--text-md); }
-.kb-wrap, .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
+/* The keyboard steps back key by key, not as one group: a faded group of layers (every key is
+   one) is drawn off-screen and blended again on every frame in which a key changes. */
+.kb-wrap .key, .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
+body[data-typing] .kb-wrap .key, body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
 .typing-footer { display: flex; flex-wrap: wrap; gap: var(--space-lg); justify-content: center; font-size: var(--text-sm); color: var(--color-muted); }
 .no-keyboard { padding: var(--space-lg); background: var(--color-paper-2); border-radius: var(--radius-card); }
 

@@ -11,9 +11,14 @@
 //   - keydown -> presented: the browser's own event timing, from the time stamp to the frame
 //     that shows the change on screen (8 ms steps; under 16 ms is not reported, shown "<16");
 // once with one key per frame, once as a burst with no delay, where it also reports the keys
-// per second the page absorbs and the gaps between frames.
+// per second the page absorbs and the gaps between frames. Two figures tell the page's own
+// share of a late frame from the machine's: the frames whose main-thread work alone took longer
+// than a display frame (from the trace), and the late frames of the same page left idle.
 //
 // Run from the repository root: node bench/latency.mjs
+import { readFileSync, readdirSync } from "node:fs";
+import os from "node:os";
+
 import { startTypingLab, tokenPress } from "../ui/e2e/typing-page.mjs";
 
 const KEYS = Number(process.env.LATENCY_KEYS ?? 1000);
@@ -74,6 +79,53 @@ async function nextKeys(page, view) {
   }, view);
 }
 
+// CPU time (ms) used so far by the browser's threads, summed by process kind and thread name
+// ("renderer CrRendererMain", "gpu-process VizCompositorThread", ...), and by this script,
+// which drives the keys. Read from /proc: on this machine every process shares the same cores,
+// so where the time goes is what makes a frame late.
+const THREADS = [
+  ["renderer", "main", "page main thread"],
+  ["renderer", /^Compositor$/, "page compositor"],
+  ["renderer", /^ThreadPoolForeg/, "page workers (raster)"],
+  ["gpu-process", /^VizCompositorTh/, "display compositor"],
+  ["browser", null, "browser process"],
+];
+
+function cpuNow() {
+  const ticks = (stat) => {
+    const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return (Number(f[11]) + Number(f[12])) * 10; // utime + stime, in 10 ms clock ticks
+  };
+  const out = Object.fromEntries(THREADS.map(([, , label]) => [label, 0]));
+  for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
+    let cmd;
+    try {
+      cmd = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+    } catch {
+      continue;
+    }
+    if (!/^\S*\/chromium(\0|\s|$)/.test(cmd)) continue;
+    const kind = cmd.match(/--type=([\w-]+)/)?.[1] ?? "browser";
+    for (const [k, thread, label] of THREADS) {
+      if (k !== kind) continue;
+      try {
+        if (!thread) out[label] += ticks(readFileSync(`/proc/${pid}/stat`, "utf8"));
+        else
+          for (const tid of readdirSync(`/proc/${pid}/task`)) {
+            const st = readFileSync(`/proc/${pid}/task/${tid}/stat`, "utf8");
+            const name = st.slice(st.indexOf("(") + 1, st.lastIndexOf(")"));
+            if (thread === "main" ? tid === pid : thread.test(name)) out[label] += ticks(st);
+          }
+      } catch {
+        // the process ended while being read
+      }
+    }
+  }
+  const own = process.cpuUsage();
+  out["key driver (this script)"] = (own.user + own.system) / 1000;
+  return out;
+}
+
 // Types KEYS keys on a fresh page and returns what the page recorded, and with `traced` the
 // browser's trace of it (CPU time per event, frame work). Tracing costs the browser enough to
 // make frames late by itself, so the wall-clock figures come from a second, untraced pass.
@@ -87,6 +139,7 @@ async function pass(lab, setup, view, burst, traced) {
   });
   if (traced) await lab.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline", "cc"] });
   let queue = [];
+  const cpu0 = cpuNow();
   const t0 = Date.now();
   for (let i = 0; i < KEYS; i++) {
     if (queue.length === 0) queue = await nextKeys(page, view);
@@ -97,6 +150,8 @@ async function pass(lab, setup, view, burst, traced) {
   }
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 50))));
   const wall = (Date.now() - t0) / 1000;
+  const cpu1 = cpuNow();
+  const cpuUsed = Object.fromEntries(Object.keys(cpu1).map((k) => [k, cpu1[k] - cpu0[k]]));
   const trace = traced ? JSON.parse((await lab.browser.stopTracing()).toString()).traceEvents : [];
   const rec = await page.evaluate(() => {
     window.__lat.on = false;
@@ -104,12 +159,12 @@ async function pass(lab, setup, view, burst, traced) {
   });
   const errors = page.errors.length;
   await page.close();
-  return { rec, trace, wall, errors };
+  return { rec, trace, wall, errors, cpuUsed };
 }
 
 async function run(lab, name, setup, view, burst) {
   const { trace, errors: traceErrors } = await pass(lab, setup, view, burst, true);
-  const { rec: r, wall, errors } = await pass(lab, setup, view, burst, false);
+  const { rec: r, wall, errors, cpuUsed } = await pass(lab, setup, view, burst, false);
   const main = trace.find((e) => e.name === "thread_name" && e.args?.name === "CrRendererMain");
   const onMain = (name) => trace.filter((e) => e.name === name && e.pid === main?.pid && e.tid === main?.tid && e.tdur !== undefined);
   const cpu = onMain("EventDispatch")
@@ -117,6 +172,7 @@ async function run(lab, name, setup, view, burst) {
     .map((e) => e.tdur / 1000);
   const frameScript = onMain("FireAnimationFrame").map((e) => e.tdur / 1000);
   const frameCpu = onMain("ProxyMain::BeginMainFrame").map((e) => e.tdur / 1000);
+  const overBudget = frameCpu.filter((t) => t > 1000 / 60).length;
   // Keydowns presented within 16 ms are not reported: they count as the fastest.
   const presented = [...Array(Math.max(0, r.keydowns - r.presented.length)).fill(0), ...r.presented];
   const gaps = r.frames.slice(1).map((t, i) => t - r.frames[i]);
@@ -129,6 +185,8 @@ async function run(lab, name, setup, view, burst) {
     engine: trio(r.engine),
     frameScript: trio(frameScript),
     frameCpu: trio(frameCpu),
+    overBudget,
+    cpuPerFrame: Object.fromEntries(Object.entries(cpuUsed).map(([k, v]) => [k, v / Math.max(1, r.frames.length)])),
     frames: r.frames.length,
     frame: trio(r.frame),
     presented: trio(presented).map((v) => (v === 0 ? "<16" : v)),
@@ -137,6 +195,29 @@ async function run(lab, name, setup, view, burst) {
     late: gaps.filter((g) => g > 25).length,
     errors: errors + traceErrors,
   };
+}
+
+const IDLE_S = 10;
+
+// Frames of a test page nobody types on: how often this machine alone makes a frame late.
+async function idleFrames(lab, setup) {
+  const page = await lab.open(setup);
+  const frames = await page.evaluate(
+    (ms) =>
+      new Promise((done) => {
+        const list = [];
+        const tick = (t) => {
+          list.push(t);
+          if (t - list[0] < ms) requestAnimationFrame(tick);
+          else done(list);
+        };
+        requestAnimationFrame(tick);
+      }),
+    IDLE_S * 1000,
+  );
+  await page.close();
+  const gaps = frames.slice(1).map((t, i) => t - frames[i]);
+  return { frames: frames.length, late: gaps.filter((g) => g > 25).length, maxGap: Math.max(...gaps) };
 }
 
 const lab = await startTypingLab();
@@ -160,8 +241,8 @@ try {
     rows.push(await run(lab, "flow", flow, "flow", burst));
     rows.push(await run(lab, "split exam", exam, "split", burst));
   }
+  const idle = await idleFrames(lab, flow);
   console.log("\nKeystroke latency in headless Chromium, 1,000 keys each (ms; p50 / p95 / p99)");
-  const os = await import("node:os");
   console.log(`(load average at the end: ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
   const cols = [
     ["view", 18, (r) => r.name],
@@ -171,6 +252,7 @@ try {
     ["engine share", 20, (r) => r.engine],
     ["frame script CPU", 20, (r) => r.frameScript],
     ["whole frame CPU", 20, (r) => r.frameCpu],
+    ["frames >16.7 ms CPU", 19, (r) => r.overBudget],
     ["frames", 6, (r) => r.frames],
     ["keydown->next frame", 20, (r) => r.frame],
     ["keydown->presented", 20, (r) => r.presented],
@@ -183,6 +265,13 @@ try {
   for (const r of rows) {
     console.log(cols.map(([, w, get]) => cell(get(r)).padEnd(w)).join(" | ") + (r.errors ? `  page errors: ${r.errors}` : ""));
   }
+  console.log("\nCPU time per frame by thread, ms (untraced pass; 10 ms clock ticks, so approximate):");
+  for (const r of rows) {
+    const parts = Object.entries(r.cpuPerFrame).map(([k, v]) => `${k} ${v.toFixed(1)}`);
+    const total = Object.values(r.cpuPerFrame).reduce((a, b) => a + b, 0);
+    console.log(`  ${r.name.padEnd(18)} ${parts.join(" · ")} · all ${total.toFixed(1)} of ${((os.cpus().length * 1000) / 60).toFixed(1)} a frame on ${os.cpus().length} cores`);
+  }
+  console.log(`The same page left idle for ${IDLE_S} s: ${idle.frames} frames, ${idle.late} more than 25 ms apart (max gap ${f(idle.maxGap)} ms)`);
 } finally {
   await lab.close();
 }

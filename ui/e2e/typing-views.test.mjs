@@ -1,5 +1,5 @@
-// What the typing test shows around the words, in real Chromium: the keyboard's fills and their
-// order of precedence, its big chart mode, the dimming of the panels while keys are pressed,
+// What the typing test shows around the words, in real Chromium: the flow view's caret, the
+// keyboard's fills and their order of precedence, its big chart mode, the dimming of the panels while keys are pressed,
 // page-wide key capture, the swallowed developer-tools keys, the hint note's key caps, the
 // chart's hover readout and the message for devices without a keyboard.
 //
@@ -165,6 +165,40 @@ describe("keyboard fills", () => {
     assert.ok(Math.abs(layers.unit - 35.2) < 0.5, `unit ${layers.unit}`);
     await page.setViewportSize({ width: 960, height: 640 });
     assert.ok(Math.abs((await unit()) - 35.2) < 0.5, `big unit at 960 × 640: ${await unit()}`);
+    await page.close();
+  });
+});
+
+describe("caret", () => {
+  // The flow view's caret is painted by the letter beside it: before the next letter to type,
+  // after the last one once the word is typed, after the letters typed past its end; it blinks
+  // once typing stops (not under reduced motion, as here), and a key press steadies it again.
+  test("the caret follows the typed letters and blinks while typing stops", async () => {
+    const page = await openStill(words(["cat", "dog"]), { clock: true });
+    await stopClock(page);
+    const caret = () =>
+      page.$$eval(".w.is-cur .g", (gs) =>
+        gs.map((g) => g.textContent + (g.classList.contains("caret-before") ? "<" : g.classList.contains("caret-after") ? ">" : "")).join(" "),
+      );
+    const idle = () => page.locator(".w.is-cur").evaluate((w) => w.classList.contains("is-idle"));
+    const steps = [
+      [null, "c< a t"],
+      ["KeyC", "c a< t"],
+      ["KeyA", "c a t<"],
+      ["KeyT", "c a t>"],
+      ["KeyS", "c a t s>"],
+      ["Backspace", "c a t>"],
+    ];
+    for (const [key, want] of steps) {
+      if (key) await page.keyboard.press(key);
+      assert.equal(await caret(), want, `after ${key}`);
+    }
+    assert.equal(await idle(), false);
+    await page.clock.fastForward(700);
+    assert.equal(await idle(), true);
+    await page.keyboard.press("Space");
+    assert.equal(await caret(), "d< o g");
+    assert.equal(await idle(), false);
     await page.close();
   });
 });

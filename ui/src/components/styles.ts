@@ -106,14 +106,24 @@ const CSS = String.raw`
 .w.is-wrong { text-decoration: underline wavy var(--color-error); text-decoration-thickness: 1px; }
 .g.right { color: var(--color-ink); }
 .g.partial { color: var(--color-now-edge); }
-.g.wrong { color: var(--color-error); background: var(--color-error-wash); border-radius: 3px; }
+.g.wrong { color: var(--color-error); background-color: var(--color-error-wash); border-radius: 3px; }
 .g.extra { color: var(--color-error); opacity: 0.7; text-decoration: line-through; }
 .w.is-off .g.right { color: var(--color-error); }
 .caret { display: inline-block; position: relative; width: 0; }
-.caret::after { content: ""; position: absolute; left: -1px; width: 2px; height: calc(1em * var(--leading-typing) * 0.58);
-  top: calc(1em * var(--leading-typing) * -0.29 - 0.35em); background: var(--color-now-edge); border-radius: 1px; }
+.caret::after { content: ""; position: absolute; left: -1px; width: 2px; height: calc(1em * var(--leading-split) * 0.58);
+  top: calc(1em * var(--leading-split) * -0.29 - 0.35em); background: var(--color-now-edge); border-radius: 1px; }
 .caret.is-idle::after { animation: vn-blink 1.1s steps(1) infinite; }
 @keyframes vn-blink { 50% { opacity: 0; } }
+/* In the flow view the caret is a bar painted at the edge of a grapheme. Every grapheme carries
+   it, hidden, so that each one is always a box of its own: a letter that gained or lost a
+   background would be laid out again, and with it the whole text. Moving the caret or marking a
+   letter is then paint alone. */
+.w .g { background-image: linear-gradient(var(--color-now-edge), var(--color-now-edge)); background-repeat: no-repeat; background-size: 0 0; }
+.g.caret-before, .g.caret-after { background-size: 2px calc(1em * var(--leading-typing) * 0.58); }
+.g.caret-before { background-position: left center; }
+.g.caret-after { background-position: right center; }
+.w.is-idle .caret-before, .w.is-idle .caret-after { animation: vn-caret-blink 1.1s steps(1) infinite; }
+@keyframes vn-caret-blink { 50% { background-size: 0 0; } }
 .veil { position: absolute; inset: 0; display: flex; align-items: center; justify-content: center; text-align: center;
   padding: var(--space-md); border-radius: var(--radius-card); background: color-mix(in srgb, var(--color-raised) 82%, transparent);
   color: var(--color-ink-2); font-size: var(--text-lg); cursor: text; backdrop-filter: blur(2px); }
@@ -132,7 +142,6 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 .aw.is-wavy { text-decoration: underline wavy var(--color-error); text-decoration-thickness: 1px; }
 .aw.is-off { color: var(--color-error); }
 .missing { color: var(--color-error); }
-.split .caret::after { height: calc(1em * var(--leading-split) * 0.58); top: calc(1em * var(--leading-split) * -0.29 - 0.35em); }
 .hint-panel { display: flex; gap: var(--space-lg); align-items: center; justify-content: center; min-height: 5.5rem; }
 .hint-body { display: flex; flex-direction: column; gap: var(--space-xs); }
 .hint-steps { display: flex; flex-wrap: wrap; gap: var(--space-2xs); list-style: none; margin: 0; padding: 0; }

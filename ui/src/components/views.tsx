@@ -42,27 +42,31 @@ function Caret({ idle }: { idle: boolean }) {
 // Flow view
 
 // Memoised: a redraw of a chunk touches only the word whose text or state changed.
+//
+// Every word is drawn as its graphemes, reached or not, and the caret is painted by the grapheme
+// it stands beside (before the next one, or after the last one or the extra letters) instead of
+// being an element between them. A key press then changes classes only: the text is not laid
+// out again, and only the letters that changed are painted. (Any layout of the text moved every
+// word by a fraction of a pixel and made the whole text layer raster again.)
 const FlowWord = memo(function FlowWord({ word, typed, cur }: { word: string; typed: string | null; cur: CurrentWord | null }) {
-  // A word not reached yet has no marks: one text node instead of a span per letter keeps the
-  // page small, and every frame's style, layout and paint walk it.
-  if (typed === null && !cur) return <span class="w">{word}</span>;
   const gs = graphemes(word);
   const { marks, extra } = markWord(word, typed);
-  const caretAt = cur ? caretIndex(word, cps(cur.out).length) : -1;
+  const caretAt = cur ? (extra ? -1 : caretIndex(word, cps(cur.out).length)) : -1;
   let cls = "w";
-  if (cur) cls += " is-cur" + (cur.offTrack ? " is-off" : "");
+  if (cur) cls += " is-cur" + (cur.offTrack ? " is-off" : "") + (cur.idle ? " is-idle" : "");
   else if (typed !== null && typed !== word) cls += " is-wrong";
   const out = [];
   for (let i = 0; i < gs.length; i++) {
-    if (caretAt === i && !extra) out.push(<Caret key="c" idle={cur!.idle} />);
+    let g = marks[i] ? "g " + marks[i] : "g";
+    if (caretAt === i) g += " caret-before";
+    else if (caretAt === gs.length && i === gs.length - 1) g += " caret-after";
     out.push(
-      <span key={i} class={marks[i] ? "g " + marks[i] : "g"}>
+      <span key={i} class={g}>
         {gs[i].text}
       </span>,
     );
   }
-  if (extra) out.push(<span key="x" class="g extra">{extra}</span>);
-  if (cur && (caretAt === gs.length || extra)) out.push(<Caret key="c" idle={cur.idle} />);
+  if (extra) out.push(<span key="x" class={"g extra" + (cur ? " caret-after" : "")}>{extra}</span>);
   return <span class={cls}>{out}</span>;
 });
 

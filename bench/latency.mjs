@@ -22,6 +22,8 @@ import os from "node:os";
 import { startTypingLab, tokenPress } from "../ui/e2e/typing-page.mjs";
 
 const KEYS = Number(process.env.LATENCY_KEYS ?? 1000);
+/** Frames further apart than this missed a display refresh: they fell behind. */
+const LATE_MS = 25;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Timing listeners around every keydown, added once the page is up (a capture listener on the
@@ -79,9 +81,9 @@ async function nextKeys(page, view) {
   }, view);
 }
 
-// CPU time (ms) used so far by the browser's threads, summed by process kind and thread name
-// ("renderer CrRendererMain", "gpu-process VizCompositorThread", ...), and by this script,
-// which drives the keys. Read from /proc: on this machine every process shares the same cores,
+// CPU time (ms) used so far by chosen browser threads (a process kind, and the process's main
+// thread or a thread-name pattern; no pattern: the whole process), and by this script, which
+// drives the keys. Read from /proc: on this machine every process shares the same cores,
 // so where the time goes is what makes a frame late.
 const THREADS = [
   ["renderer", "main", "page main thread"],
@@ -166,15 +168,12 @@ async function pass(lab, setup, view, burst, traced) {
 // follow Shift and AltGr while they are held) re-rasters them all, and the browser starts the
 // next main-thread frame only once that raster is done. Counts, in the traced pass, the frame
 // intervals that re-rastered at least WHOLE_KEYBOARD layers, and how many of the late intervals
-// (over 25 ms) were among them.
+// (over LATE_MS) were among them.
 const WHOLE_KEYBOARD = 40;
 
-function lateAfterWholeKeyboard(trace, main) {
-  const starts = trace
-    .filter((e) => e.name === "ProxyMain::BeginMainFrame" && e.pid === main?.pid && e.tid === main?.tid && e.dur !== undefined)
-    .map((e) => e.ts)
-    .sort((a, b) => a - b);
-  const raster = trace.filter((e) => e.name === "RasterTask" && e.pid === main?.pid && e.args?.tileData?.layerId !== undefined).sort((a, b) => a.ts - b.ts);
+function lateAfterWholeKeyboard(trace, frames, pid) {
+  const starts = frames.map((e) => e.ts).sort((a, b) => a - b);
+  const raster = trace.filter((e) => e.name === "RasterTask" && e.pid === pid && e.args?.tileData?.layerId !== undefined).sort((a, b) => a.ts - b.ts);
   let whole = 0;
   let late = 0;
   let lateWhole = 0;
@@ -185,7 +184,7 @@ function lateAfterWholeKeyboard(trace, main) {
       j++;
     }
     const isWhole = layers.size >= WHOLE_KEYBOARD;
-    const isLate = (starts[i] - starts[i - 1]) / 1000 > 25;
+    const isLate = (starts[i] - starts[i - 1]) / 1000 > LATE_MS;
     whole += isWhole;
     late += isLate;
     lateWhole += isWhole && isLate;
@@ -202,12 +201,12 @@ async function run(lab, name, setup, view, burst) {
     .filter((e) => e.args?.data?.type === "keydown")
     .map((e) => e.tdur / 1000);
   const frameScript = onMain("FireAnimationFrame").map((e) => e.tdur / 1000);
-  const frameCpu = onMain("ProxyMain::BeginMainFrame").map((e) => e.tdur / 1000);
+  const mainFrames = onMain("ProxyMain::BeginMainFrame");
+  const frameCpu = mainFrames.map((e) => e.tdur / 1000);
   const overBudget = frameCpu.filter((t) => t > 1000 / 60).length;
-  const peek = lateAfterWholeKeyboard(trace, main);
+  const peek = lateAfterWholeKeyboard(trace, mainFrames, main?.pid);
   // Keydowns presented within 16 ms are not reported: they count as the fastest.
   const presented = [...Array(Math.max(0, r.keydowns - r.presented.length)).fill(0), ...r.presented];
-  const gaps = r.frames.slice(1).map((t, i) => t - r.frames[i]);
   const trio = (list) => [50, 95, 99].map((p) => pct(list, p));
   return {
     name: `${name} ${burst ? "burst" : "1/frame"}`,
@@ -224,10 +223,15 @@ async function run(lab, name, setup, view, burst) {
     frame: trio(r.frame),
     presented: trio(presented).map((v) => (v === 0 ? "<16" : v)),
     kps: burst ? r.handler.length / wall : NaN,
-    maxGap: Math.max(...gaps),
-    late: gaps.filter((g) => g > 25).length,
+    ...frameGaps(r.frames),
     errors: errors + traceErrors,
   };
+}
+
+/** The late frames and the longest gap among frame times (ms). */
+function frameGaps(times) {
+  const gaps = times.slice(1).map((t, i) => t - times[i]);
+  return { late: gaps.filter((g) => g > LATE_MS).length, maxGap: Math.max(...gaps) };
 }
 
 const IDLE_S = 10;
@@ -235,22 +239,11 @@ const IDLE_S = 10;
 // Frames of a test page nobody types on: how often this machine alone makes a frame late.
 async function idleFrames(lab, setup) {
   const page = await lab.open(setup);
-  const frames = await page.evaluate(
-    (ms) =>
-      new Promise((done) => {
-        const list = [];
-        const tick = (t) => {
-          list.push(t);
-          if (t - list[0] < ms) requestAnimationFrame(tick);
-          else done(list);
-        };
-        requestAnimationFrame(tick);
-      }),
-    IDLE_S * 1000,
-  );
+  await page.evaluate(() => (window.__lat.on = true));
+  await sleep(IDLE_S * 1000);
+  const frames = await page.evaluate(() => window.__lat.frames);
   await page.close();
-  const gaps = frames.slice(1).map((t, i) => t - frames[i]);
-  return { frames: frames.length, late: gaps.filter((g) => g > 25).length, maxGap: Math.max(...gaps) };
+  return { frames: frames.length, ...frameGaps(frames) };
 }
 
 const lab = await startTypingLab();
@@ -291,7 +284,7 @@ try {
     ["keydown->presented", 20, (r) => r.presented],
     ["keys/s", 6, (r) => (Number.isFinite(r.kps) ? r.kps.toFixed(0) : "–")],
     ["max frame gap", 13, (r) => f(r.maxGap)],
-    ["gaps>25ms", 9, (r) => r.late],
+    [`gaps>${LATE_MS}ms`, 9, (r) => r.late],
   ];
   const cell = (v) => (Array.isArray(v) ? v.map((x) => (typeof x === "number" ? f(x) : x)).join(" / ") : String(v));
   console.log(cols.map(([h, w]) => h.padEnd(w)).join(" | "));
@@ -304,12 +297,12 @@ try {
     const total = Object.values(r.cpuPerFrame).reduce((a, b) => a + b, 0);
     console.log(`  ${r.name.padEnd(18)} ${parts.join(" · ")} · all ${total.toFixed(1)} of ${((os.cpus().length * 1000) / 60).toFixed(1)} a frame on ${os.cpus().length} cores`);
   }
-  console.log("\nTraced pass: main-thread frame intervals, those that re-rastered every key, the late ones (>25 ms), and the late ones among the former:");
+  console.log(`\nTraced pass: main-thread frame intervals, those that re-rastered every key, the late ones (>${LATE_MS} ms), and the late ones among the former:`);
   for (const r of rows) {
     const p = r.peek;
     console.log(`  ${r.name.padEnd(18)} ${p.intervals} intervals · ${p.whole} re-rastered every key · ${p.late} late · ${p.lateWhole} late after re-rastering every key`);
   }
-  console.log(`The same page left idle for ${IDLE_S} s: ${idle.frames} frames, ${idle.late} more than 25 ms apart (max gap ${f(idle.maxGap)} ms)`);
+  console.log(`The same page left idle for ${IDLE_S} s: ${idle.frames} frames, ${idle.late} more than ${LATE_MS} ms apart (max gap ${f(idle.maxGap)} ms)`);
 } finally {
   await lab.close();
 }

@@ -1,7 +1,7 @@
 // What the typing test shows around the words, in real Chromium: the flow view's caret, the
-// keyboard's fills and their order of precedence, its big chart mode, the dimming of the panels while keys are pressed,
-// page-wide key capture, the swallowed developer-tools keys, the hint note's key caps, the
-// chart's hover readout and the message for devices without a keyboard.
+// keyboard's fills and their order of precedence, its big chart mode, the dimming of the panels
+// while keys are pressed, page-wide key capture, the swallowed developer-tools keys, the hint
+// note's key caps, the chart's hover readout and the message for devices without a keyboard.
 //
 // Fills are compared as the browser computes them, against the colour tokens resolved on the
 // same page, with motion reduced so no transition is caught half-way.

@@ -268,7 +268,7 @@ try {
     rows.push(await run(lab, "split exam", exam, "split", burst));
   }
   const idle = await idleFrames(lab, flow);
-  console.log("\nKeystroke latency in headless Chromium, 1,000 keys each (ms; p50 / p95 / p99)");
+  console.log(`\nKeystroke latency in headless Chromium, ${KEYS.toLocaleString("en")} keys each (ms; p50 / p95 / p99)`);
   console.log(`(load average at the end: ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
   const cols = [
     ["view", 18, (r) => r.name],

@@ -207,11 +207,11 @@ describe("dimming", () => {
   const faded = (page) =>
     page.evaluate(() =>
       Object.fromEntries(
-        [".hint-panel", ".kb-wrap .key", ".kb-legend", ".typing-footer", "#host-panel", ".sheet", ".meta-bar"].map((s) => [s, Number(getComputedStyle(document.querySelector(s)).opacity)]),
+        [".hint-panel", ".kb-wrap .kb-row", ".kb-legend", ".typing-footer", "#host-panel", ".sheet", ".meta-bar"].map((s) => [s, Number(getComputedStyle(document.querySelector(s)).opacity)]),
       ),
     );
-  const dimmed = { ".hint-panel": 0.18, ".kb-wrap .key": 0.18, ".kb-legend": 0.18, ".typing-footer": 0.18, "#host-panel": 0.18, ".sheet": 1, ".meta-bar": 1 };
-  const bright = { ".hint-panel": 1, ".kb-wrap .key": 1, ".kb-legend": 1, ".typing-footer": 1, "#host-panel": 1, ".sheet": 1, ".meta-bar": 1 };
+  const dimmed = { ".hint-panel": 0.18, ".kb-wrap .kb-row": 0.18, ".kb-legend": 0.18, ".typing-footer": 0.18, "#host-panel": 0.18, ".sheet": 1, ".meta-bar": 1 };
+  const bright = { ".hint-panel": 1, ".kb-wrap .kb-row": 1, ".kb-legend": 1, ".typing-footer": 1, "#host-panel": 1, ".sheet": 1, ".meta-bar": 1 };
 
   // The hints, keyboard and footer step back while keys are pressed, and so does a panel the
   // host screen marked to fade; the words and figures never do. Moving the mouse, leaving the

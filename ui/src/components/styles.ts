@@ -11,10 +11,12 @@ const CSS = String.raw`
   display: flex; gap: calc(var(--gap) * 3); justify-content: center; user-select: none; }
 .keyboard-big { --ku: clamp(2.2rem, min(3.5vw, 7vh), 4.6rem); }
 .kb-main-block { display: flex; flex-direction: column; gap: var(--gap); }
-.kb-row { display: flex; gap: var(--gap); }
-/* Each key is its own compositing layer: a key press recolours a few keys, and only their small
-   layers are drawn again, not the tiles of the whole keyboard. */
-.key { --w: 1; position: relative; will-change: transform; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
+/* Each row of keys is its own compositing layer: a key press recolours a few keys, and only the
+   row tiles holding them are drawn again, not the tiles of the whole keyboard. (A layer per key
+   drew less again but cost more to composite on every frame, with seventy-odd layers.) The rows
+   and the keypad fade as layers, so the fade costs nothing when a key changes. */
+.kb-row { display: flex; gap: var(--gap); will-change: opacity; }
+.key { --w: 1; position: relative; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
   height: var(--ku); border-radius: var(--radius-key); background: var(--color-raised); color: var(--color-ink);
   border: 1px solid var(--color-rule); border-bottom: 3px solid var(--key-edge); display: flex; align-items: center;
   justify-content: center; }
@@ -28,7 +30,7 @@ const CSS = String.raw`
 .key-big .kb-shift { position: absolute; top: 2px; left: 5px; font-size: calc(var(--ku) * 0.26); color: var(--color-accent-strong); }
 .key-big .kb-alt { position: absolute; bottom: 3px; left: 5px; font-size: calc(var(--ku) * 0.24); color: var(--chart-2); }
 .key-big .kb-altshift { position: absolute; bottom: 3px; right: 5px; font-size: calc(var(--ku) * 0.24); color: var(--color-neutral); }
-.kb-numpad { display: none; grid-template-columns: repeat(4, var(--ku)); grid-auto-rows: var(--ku); gap: var(--gap); align-self: end; }
+.kb-numpad { display: none; will-change: opacity; grid-template-columns: repeat(4, var(--ku)); grid-auto-rows: var(--ku); gap: var(--gap); align-self: end; }
 .kb-numpad .key { width: auto; height: auto; }
 @media (min-width: 64rem) { .kb-numpad { display: grid; } }
 /* Fills, weakest first: finger tint, next, hold, down, heat, wrong. */
@@ -142,7 +144,9 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 .aw.is-wavy { text-decoration: underline wavy var(--color-error); text-decoration-thickness: 1px; }
 .aw.is-off { color: var(--color-error); }
 .missing { color: var(--color-error); }
-.hint-panel { display: flex; gap: var(--space-lg); align-items: center; justify-content: center; min-height: 5.5rem; }
+/* The hint panel changes on every key: as a layer of its own it is drawn again alone, and its
+   fade is the compositor's, not part of every redraw of the page around it. */
+.hint-panel { will-change: opacity; display: flex; gap: var(--space-lg); align-items: center; justify-content: center; min-height: 5.5rem; }
 .hint-body { display: flex; flex-direction: column; gap: var(--space-xs); }
 .hint-steps { display: flex; flex-wrap: wrap; gap: var(--space-2xs); list-style: none; margin: 0; padding: 0; }
 .hint-step { display: flex; flex-direction: column; align-items: center; min-width: 2.4rem; padding: 0.2rem 0.4rem;
@@ -153,10 +157,10 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 .hint-step.is-now { background: var(--color-now); border-color: var(--color-now-edge); color: var(--color-on-now); }
 .hint-step.is-fix { background: var(--color-error-wash); border-color: var(--color-error); }
 .hint-note { margin: 0; color: var(--color-neutral); font-size: var(--text-md); }
-/* The keyboard steps back key by key, not as one group: a faded group of layers (every key is
+/* The keyboard steps back row by row, not as one group: a faded group of layers (every row is
    one) is drawn off-screen and blended again on every frame in which a key changes. */
-.kb-wrap .key, .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
-body[data-typing] .kb-wrap .key, body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
+.kb-wrap .kb-row, .kb-wrap .kb-numpad, .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
+body[data-typing] .kb-wrap .kb-row, body[data-typing] .kb-wrap .kb-numpad, body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
 .typing-footer { display: flex; flex-wrap: wrap; gap: var(--space-lg); justify-content: center; font-size: var(--text-sm); color: var(--color-muted); }
 .no-keyboard { padding: var(--space-lg); background: var(--color-paper-2); border-radius: var(--radius-card); }
 

@@ -166,3 +166,25 @@ export function tokenPress(token) {
   const [code, shift] = CODE_OF[ch];
   return (alt ? "Control+Alt+" : "") + (shift ? "Shift+" : "") + code;
 }
+
+/**
+ * The on-screen keyboard's keys whose visible label is `text` — a modifier's own name, or the
+ * label on the one sheet of labels the page shows (the others are transparent) — with the key's
+ * class, fill, tooltip and the label's colour.
+ */
+export function keysLabelled(page, text) {
+  return page.$$eval(
+    ".keyboard .kb-row",
+    (rows, t) =>
+      rows.flatMap((row) => {
+        const sheet = [...row.querySelectorAll(".kb-labels")].find((s) => getComputedStyle(s).opacity !== "0");
+        return [...row.querySelector(".kb-keys").children].flatMap((k, i) => {
+          const label = k.querySelector(".kb-mod") ?? sheet?.children[i].querySelector(".kb-main");
+          if ((label?.textContent ?? "") !== t) return [];
+          const ink = getComputedStyle(label).color;
+          return [{ cls: k.className, bg: getComputedStyle(k).backgroundColor, ink, title: k.title }];
+        });
+      }),
+    text,
+  );
+}

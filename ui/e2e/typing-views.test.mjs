@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { ORIGIN } from "./harness.mjs";
-import { startTypingLab, untilDrawn } from "./typing-page.mjs";
+import { keysLabelled, startTypingLab, untilDrawn } from "./typing-page.mjs";
 
 let lab;
 before(async () => {
@@ -48,21 +48,7 @@ function colour(page, expr) {
   }, expr);
 }
 
-/** Fill, label colour and tooltip of the keyboard keys whose visible label is `text`. */
-function keys(page, text) {
-  return page.$$eval(
-    ".keyboard .key",
-    (ks, t) =>
-      ks
-        .filter((k) => (k.querySelector(".kb-main, .kb-mod")?.textContent ?? "") === t)
-        .map((k) => {
-          const label = k.querySelector(".kb-main, .kb-mod");
-          return { bg: getComputedStyle(k).backgroundColor, ink: getComputedStyle(label).color, title: k.title, cls: k.className };
-        }),
-    text,
-  );
-}
-const key = async (page, text) => (await keys(page, text))[0];
+const key = async (page, text) => (await keysLabelled(page, text))[0];
 
 const meta = (page) => page.locator(".meta-figures").textContent();
 const rightMarks = (page) => page.locator(".flow-words .g.right").count();
@@ -85,13 +71,14 @@ describe("keyboard fills", () => {
     assert.equal(t.bg, c["heat-3"], "heat over next");
     assert.equal(t.ink, c["color-on-accent"], "the next key keeps its label colour");
     assert.equal(t.title, "t · 41 wpm");
-    assert.deepEqual((await keys(page, "⇧ shift")).map((k) => k.bg), [c["color-accent-wash"], c["color-accent-wash"]]);
+    assert.deepEqual((await keysLabelled(page, "⇧ shift")).map((k) => k.bg), [c["color-accent-wash"], c["color-accent-wash"]]);
     assert.equal((await key(page, "q")).bg, c["heat-1"], "heat over the finger tint");
     assert.equal((await key(page, "w")).bg, c.ringTint, "a key with no state shows its finger");
 
     // Shift held down: the left Shift is both held-for-the-chord and down, and down wins.
     await page.keyboard.down("Shift");
-    assert.deepEqual((await keys(page, "⇧ shift")).map((k) => k.bg), [c["color-paper-3"], c["color-accent-wash"]]);
+    assert.deepEqual((await keysLabelled(page, "⇧ shift")).map((k) => k.bg), [c["color-paper-3"], c["color-accent-wash"]]);
+    assert.ok(await key(page, "T"), "holding Shift shows the Shift layer");
     await page.keyboard.press("KeyT");
     await page.keyboard.up("Shift");
     assert.equal((await key(page, "e")).bg, c["color-accent"], "next without heat");
@@ -122,7 +109,8 @@ describe("keyboard fills", () => {
     const layers = [];
     for (const layer of [0, 1, 2, 3]) {
       const p = await pictures({ layer });
-      layers.push(await p.$$eval(".kb-row .key:not(.key-mod)", (ks) => ks.map((k) => (k.classList.contains("is-empty") ? "" : k.querySelector(".kb-main").textContent))));
+      const sheet = `[data-sheet="${layer}"] .kl:has(.kb-main)`;
+      layers.push(await p.$$eval(sheet, (ks) => ks.map((k) => (k.classList.contains("is-empty") ? "" : k.querySelector(".kb-main").textContent))));
       if (layer === 0) {
         assert.equal(await p.locator(".keyboard").getAttribute("aria-hidden"), "true");
         layers.unit = (await p.locator(".kb-row .key:not(.key-mod)").first().boundingBox()).width;
@@ -207,11 +195,11 @@ describe("dimming", () => {
   const faded = (page) =>
     page.evaluate(() =>
       Object.fromEntries(
-        [".hint-panel", ".kb-wrap .kb-row", ".kb-legend", ".typing-footer", "#host-panel", ".sheet", ".meta-bar"].map((s) => [s, Number(getComputedStyle(document.querySelector(s)).opacity)]),
+        [".hint-panel", ".kb-wrap .kb-keys", ".kb-wrap .kb-fade", ".kb-legend", ".typing-footer", "#host-panel", ".sheet", ".meta-bar"].map((s) => [s, Number(getComputedStyle(document.querySelector(s)).opacity)]),
       ),
     );
-  const dimmed = { ".hint-panel": 0.18, ".kb-wrap .kb-row": 0.18, ".kb-legend": 0.18, ".typing-footer": 0.18, "#host-panel": 0.18, ".sheet": 1, ".meta-bar": 1 };
-  const bright = { ".hint-panel": 1, ".kb-wrap .kb-row": 1, ".kb-legend": 1, ".typing-footer": 1, "#host-panel": 1, ".sheet": 1, ".meta-bar": 1 };
+  const dimmed = { ".hint-panel": 0.18, ".kb-wrap .kb-keys": 0.18, ".kb-wrap .kb-fade": 0.18, ".kb-legend": 0.18, ".typing-footer": 0.18, "#host-panel": 0.18, ".sheet": 1, ".meta-bar": 1 };
+  const bright = { ".hint-panel": 1, ".kb-wrap .kb-keys": 1, ".kb-wrap .kb-fade": 1, ".kb-legend": 1, ".typing-footer": 1, "#host-panel": 1, ".sheet": 1, ".meta-bar": 1 };
 
   // The hints, keyboard and footer step back while keys are pressed, and so does a panel the
   // host screen marked to fade; the words and figures never do. Moving the mouse, leaving the

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
 import { snapshot } from "./store-page.mjs";
-import { startTypingLab, tokenPress, untilDrawn } from "./typing-page.mjs";
+import { keysLabelled, startTypingLab, tokenPress, untilDrawn } from "./typing-page.mjs";
 
 let lab;
 before(async () => {
@@ -222,8 +222,7 @@ describe("result view", () => {
 
 describe("pictures", () => {
   const pictures = (k) => lab.open({ keyboard: k }, { until: ".keyboard" });
-  const classOf = (page, text) =>
-    page.$$eval(".keyboard .key", (ks, t) => ks.filter((k) => k.textContent.trim() === t).map((k) => k.className), text);
+  const classOf = async (page, text) => (await keysLabelled(page, text)).map((k) => k.cls);
 
   test("⌥D lights D and marks both Shifts and AltGr; Apple style also the left Alt", async () => {
     const win = await pictures({ layout: "english", altLabel: "AltGr", next: "\u2325D" });
@@ -256,7 +255,7 @@ describe("pictures", () => {
     assert.equal(await en.locator(".kb-corner").count(), 0);
     await en.close();
     const ins = await pictures({ layout: "inscript", altLabel: "AltGr", layer: 2 });
-    assert.ok((await ins.locator(".key.is-empty").count()) > 35);
+    assert.ok((await ins.locator('[data-sheet="2"] .kl.is-empty').count()) > 35);
     await ins.close();
     // The Mac layout never draws the numeric keypad.
     const mac = await pictures({ layout: "macqwerty", altLabel: "\u2325" });

@@ -4,6 +4,11 @@
 //
 // It is redrawn on every key press of a test, so every key is a memoised cell with plain
 // props: a press changes a handful of cells and Preact leaves the other fifty alone.
+//
+// Each row is drawn as stacked sheets: the keys themselves (fills, borders, modifier names) and
+// above them one sheet of labels per layer, each its own compositing layer, of which only the
+// held layer's is opaque. Holding Shift or AltGr switches sheets, which the compositor does
+// alone; relabelling the keys instead drew every row again twice per shifted letter.
 import { useMemo } from "preact/hooks";
 
 import { KEY_ROWS, chordOf, fingerOfCode, layoutText, type KeyRowKey, type LayoutRecord } from "./deps";
@@ -93,21 +98,40 @@ function classOf(s: CellState): string {
   return c;
 }
 
-interface TypingKeyProps {
-  cls: string;
-  main: string;
-  corner: string;
-  /** Whether the key's English letter is written small in the corner. */
-  showCorner: boolean;
-  empty: boolean;
-  bump: boolean;
-  tip?: string;
-  big?: [string, string, string, string];
+/** The states a label follows: its colour on a lit key, and the pressed key's drop. */
+function labelClassOf(s: CellState): string {
+  let c = "kl";
+  if (s.next) c += " is-next";
+  if (s.down) c += " is-down";
+  if (s.wrong) c += " is-wrong";
+  return c;
 }
 
-const TypingKey = memo(function TypingKey({ cls, main, corner, showCorner, empty, bump, tip, big }: TypingKeyProps) {
+/** What a typing key shows on one layer. */
+interface Face {
+  text: string;
+  /** Whether the key's English letter is written small in the corner. */
+  showCorner: boolean;
+  /** Nothing on this layer: the key shows its English letter, faint. */
+  empty: boolean;
+}
+
+interface TypingKeyProps {
+  cls: string;
+  /** The key's English letter. */
+  corner: string;
+  /** The four layers: base, Shift, AltGr, AltGr+Shift. */
+  faces: Face[];
+  bump: boolean;
+  tip?: string;
+  big: boolean;
+}
+
+// The key itself; its label is on the label sheets, except in big mode, where every key shows
+// all four layers at once and there is nothing to switch.
+const TypingKey = memo(function TypingKey({ cls, corner, faces, bump, tip, big }: TypingKeyProps) {
   if (big) {
-    const [base, shift, alt, altShift] = big;
+    const [base, shift, alt, altShift] = faces.map((f) => f.text);
     const spoken = [base, shift && "shift " + shift, alt && "alt " + alt, altShift && "alt shift " + altShift]
       .filter(Boolean)
       .join(", ");
@@ -117,16 +141,24 @@ const TypingKey = memo(function TypingKey({ cls, main, corner, showCorner, empty
         <span class="kb-main hi">{withCarrier(base)}</span>
         <span class="kb-alt hi">{withCarrier(alt)}</span>
         <span class="kb-altshift hi">{withCarrier(altShift)}</span>
-        {showCorner && <span class="kb-corner">{corner}</span>}
+        {faces[0].showCorner && <span class="kb-corner">{corner}</span>}
         {bump && <span class="kb-bump" />}
       </div>
     );
   }
   return (
-    <div class={cls + (empty ? " is-empty" : "")} title={tip}>
-      <span class="kb-main hi">{empty ? corner : withCarrier(main)}</span>
-      {!empty && showCorner && <span class="kb-corner">{corner}</span>}
+    <div class={cls} title={tip}>
       {bump && <span class="kb-bump" />}
+    </div>
+  );
+});
+
+/** A key's label on one sheet: the same box as the key, so the label sits where the key does. */
+const KeyLabel = memo(function KeyLabel({ cls, face, corner }: { cls: string; face: Face; corner: string }) {
+  return (
+    <div class={cls + (face.empty ? " is-empty" : "")}>
+      <span class="kb-main hi">{face.empty ? corner : withCarrier(face.text)}</span>
+      {!face.empty && face.showCorner && <span class="kb-corner">{corner}</span>}
     </div>
   );
 });
@@ -167,37 +199,27 @@ export const Keyboard = memo(
 );
 
 // What a key shows, apart from the states a key press changes: worked out once per layout,
-// layer and heat map, not on every key press.
+// heat map and mode, not on every key press or layer change.
 type Cell =
   | { kind: "key"; code: string; props: Omit<TypingKeyProps, "cls">; heat: number | null }
   | { kind: "mod"; code: string; label: string; w: number };
 
-function keyCell(layout: LayoutRecord, k: KeyRowKey, layer: number, big: boolean, heat: HeatMap | null): Cell {
+function keyCell(layout: LayoutRecord, k: KeyRowKey, big: boolean, heat: HeatMap | null): Cell {
   const h = heat ? heat[k.base] : undefined;
-  const bump = k.code === "KeyF" || k.code === "KeyJ";
   // English keys show their own letter already; a Hindi key names its English letter when
-  // what it shows differs from it.
-  const corner = (shown: string) => layout.lang !== "en" && shown !== k.base && shown !== k.base.toUpperCase();
-  const heatStep = h ? Math.max(0, Math.min(4, h.step)) : null;
-  if (big) {
-    const texts = [0, 1, 2, 3].map((l) => layoutText(layout, layerToken(k, l)) ?? "") as [string, string, string, string];
-    const props = { main: texts[0], corner: k.base, showCorner: corner(texts[0]), empty: false, bump, tip: h?.label, big: texts };
-    return { kind: "key", code: k.code, props, heat: heatStep };
-  }
-  const text = layoutText(layout, layerToken(k, layer));
-  const props = {
-    main: text ?? "",
-    corner: k.base,
-    showCorner: text !== undefined && corner(text),
-    empty: text === undefined,
-    bump,
-    tip: h?.label,
-  };
-  return { kind: "key", code: k.code, props, heat: heatStep };
+  // what it shows differs from it. (A chart key with nothing on its base layer still names it.)
+  const faces = [0, 1, 2, 3].map((layer): Face => {
+    const found = layoutText(layout, layerToken(k, layer));
+    const text = found ?? "";
+    const differs = layout.lang !== "en" && text !== k.base && text !== k.base.toUpperCase();
+    return { text, showCorner: (found !== undefined || big) && differs, empty: found === undefined };
+  });
+  const props = { corner: k.base, faces, bump: k.code === "KeyF" || k.code === "KeyJ", tip: h?.label, big };
+  return { kind: "key", code: k.code, props, heat: h ? Math.max(0, Math.min(4, h.step)) : null };
 }
 
-function cellRows(layout: LayoutRecord, layer: number, big: boolean, heat: HeatMap | null, apple: boolean): Cell[][] {
-  const rows = KEY_ROWS.map((row) => row.map((k) => keyCell(layout, k, layer, big, heat)));
+function cellRows(layout: LayoutRecord, big: boolean, heat: HeatMap | null, apple: boolean): Cell[][] {
+  const rows = KEY_ROWS.map((row) => row.map((k) => keyCell(layout, k, big, heat)));
   const mod = (code: string, label: string, w: number): Cell => ({ kind: "mod", code, label, w });
   return [
     [...rows[0], mod("Backspace", "⌫", 1.5)],
@@ -208,44 +230,82 @@ function cellRows(layout: LayoutRecord, layer: number, big: boolean, heat: HeatM
   ];
 }
 
+const LAYERS = [0, 1, 2, 3];
+
+interface KeyRowProps {
+  cells: Cell[];
+  /** Class of each key, and of its label on the shown sheet. */
+  classes: string[];
+  labels: string[];
+  big: boolean;
+  layer: number;
+}
+
 // A row is drawn again only when the class of one of its keys changes: a key press touches
-// one or two rows.
+// one or two rows. Only the shown sheet carries the states that colour or move a label; the
+// hidden ones stay plain, so a key press never draws them again, and showing one draws again
+// just its few lit labels.
 const KeyRow = memo(
-  function KeyRow({ cells, classes }: { cells: Cell[]; classes: string[] }) {
+  function KeyRow({ cells, classes, labels, big, layer }: KeyRowProps) {
     return (
       <div class="kb-row">
-        {cells.map((c, i) =>
-          c.kind === "key" ? (
-            <TypingKey key={c.code} cls={classes[i]} {...c.props} />
-          ) : (
-            <ModKey key={c.code + c.label} cls={classes[i]} label={c.label} w={c.w} />
-          ),
-        )}
+        <div class="kb-keys">
+          {cells.map((c, i) =>
+            c.kind === "key" ? (
+              <TypingKey key={c.code} cls={classes[i]} {...c.props} />
+            ) : (
+              <ModKey key={c.code + c.label} cls={classes[i]} label={c.label} w={c.w} />
+            ),
+          )}
+        </div>
+        {!big &&
+          LAYERS.map((sheet) => (
+            <div key={sheet} class="kb-fade" data-sheet={sheet}>
+              <div class="kb-labels">
+                {cells.map((c, i) =>
+                  c.kind === "key" ? (
+                    <KeyLabel
+                      key={c.code}
+                      cls={sheet === layer ? labels[i] : "kl"}
+                      face={c.props.faces[sheet]}
+                      corner={c.props.corner}
+                    />
+                  ) : (
+                    <div key={c.code + c.label} class="kl" style={{ "--w": c.w }} />
+                  ),
+                )}
+              </div>
+            </div>
+          ))}
       </div>
     );
   },
-  (a, b) => a.cells === b.cells && a.classes.every((c, i) => c === b.classes[i]),
+  (a, b) =>
+    a.cells === b.cells &&
+    a.big === b.big &&
+    a.layer === b.layer &&
+    a.classes.every((c, i) => c === b.classes[i]) &&
+    a.labels.every((c, i) => c === b.labels[i]),
 );
 
 function KeyboardPicture(props: KeyboardProps) {
   const { layout, altLabel, big = false, layer = 0, next = null, down, wrong = null, heat = null, fingers = false } = props;
   const apple = altLabel === "\u2325";
-  const rows = useMemo(() => cellRows(layout, layer, big, heat, apple), [layout, layer, big, heat, apple]);
+  const rows = useMemo(() => cellRows(layout, big, heat, apple), [layout, big, heat, apple]);
   const chord = next && next !== "Backspace" ? chordOf(next) : null;
   const nextCode = next === "Backspace" ? "Backspace" : (chord?.code ?? null);
   const holds = (code: string) =>
     (!!chord?.shift && (code === "ShiftLeft" || code === "ShiftRight")) ||
     (!!chord?.alt && (code === "AltRight" || (apple && code === "AltLeft")));
 
-  const classOfCell = (c: Cell): string =>
-    classOf({
-      next: c.code === nextCode,
-      hold: holds(c.code),
-      down: has(down, c.code),
-      wrong: c.code === wrong,
-      heat: c.kind === "key" ? c.heat : null,
-      finger: fingers ? fingerOfCode(c.code) : null,
-    });
+  const stateOf = (c: Cell): CellState => ({
+    next: c.code === nextCode,
+    hold: holds(c.code),
+    down: has(down, c.code),
+    wrong: c.code === wrong,
+    heat: c.kind === "key" ? c.heat : null,
+    finger: fingers ? fingerOfCode(c.code) : null,
+  });
 
   const showPad = layout.numpad && !apple;
   return (
@@ -254,11 +314,13 @@ function KeyboardPicture(props: KeyboardProps) {
       role={big ? "group" : undefined}
       aria-label={big ? `${layout.name} keyboard chart` : undefined}
       aria-hidden={big ? undefined : true}
+      data-layer={layer}
     >
       <div class="kb-main-block">
-        {rows.map((cells, r) => (
-          <KeyRow key={r} cells={cells} classes={cells.map(classOfCell)} />
-        ))}
+        {rows.map((cells, r) => {
+          const states = cells.map(stateOf);
+          return <KeyRow key={r} cells={cells} classes={states.map(classOf)} labels={states.map(labelClassOf)} big={big} layer={layer} />;
+        })}
       </div>
       {showPad && <Numpad />}
     </div>

@@ -11,17 +11,24 @@ const CSS = String.raw`
   display: flex; gap: calc(var(--gap) * 3); justify-content: center; user-select: none; }
 .keyboard-big { --ku: clamp(2.2rem, min(3.5vw, 7vh), 4.6rem); }
 .kb-main-block { display: flex; flex-direction: column; gap: var(--gap); }
-/* Each row of keys is its own compositing layer: a key press recolours a few keys, and only the
-   row tiles holding them are drawn again, not the tiles of the whole keyboard. (A layer per key
-   drew less again but cost more to composite on every frame, with seventy-odd layers.) The rows
-   and the keypad fade as layers, so the fade costs nothing when a key changes. */
-.kb-row { display: flex; gap: var(--gap); will-change: opacity; }
-.key { --w: 1; position: relative; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
-  height: var(--ku); border-radius: var(--radius-key); background: var(--color-raised); color: var(--color-ink);
-  border: 1px solid var(--color-rule); border-bottom: 3px solid var(--key-edge); display: flex; align-items: center;
-  justify-content: center; }
+/* A row is its keys and, stacked over them, a sheet of labels per layer. The keys of a row are
+   one compositing layer: a key press recolours a few keys, and only the row tiles holding them
+   are drawn again, not the whole keyboard (a layer per key drew less again but cost more to
+   composite on every frame, with seventy-odd layers). Each sheet is a layer too, drawn ahead
+   while transparent, so showing the held layer's sheet is the compositor's work alone. */
+.kb-row { display: grid; }
+.kb-row > * { grid-area: 1 / 1; }
+.kb-keys, .kb-labels { display: flex; gap: var(--gap); }
+.kb-keys { will-change: opacity; }
+.kb-labels { will-change: opacity; opacity: 0; pointer-events: none; }
+.keyboard[data-layer="0"] [data-sheet="0"] > .kb-labels, .keyboard[data-layer="1"] [data-sheet="1"] > .kb-labels,
+.keyboard[data-layer="2"] [data-sheet="2"] > .kb-labels, .keyboard[data-layer="3"] [data-sheet="3"] > .kb-labels { opacity: 1; }
+.key, .kl { --w: 1; position: relative; box-sizing: border-box; width: calc(var(--ku) * var(--w) + var(--gap) * (var(--w) - 1));
+  height: var(--ku); border: 1px solid transparent; border-bottom-width: 3px; display: flex; align-items: center; justify-content: center; }
+.key { border-radius: var(--radius-key); background: var(--color-raised); color: var(--color-ink); border-color: var(--color-rule); border-bottom-color: var(--key-edge); }
+.kl { color: var(--color-ink); }
 .kb-main { font-size: calc(var(--ku) * 0.42); line-height: 1; }
-.key.is-empty .kb-main { color: var(--color-rule-2); font-family: var(--font-mono); font-size: calc(var(--ku) * 0.26); }
+.kl.is-empty .kb-main { color: var(--color-rule-2); font-family: var(--font-mono); font-size: calc(var(--ku) * 0.26); }
 .kb-corner { position: absolute; top: 2px; right: 4px; font-family: var(--font-mono); font-size: calc(var(--ku) * 0.22); color: var(--color-muted); }
 .kb-bump { position: absolute; bottom: 4px; left: 50%; width: 28%; height: 2px; margin-left: -14%; border-radius: 1px; background: currentColor; opacity: 0.55; }
 .key-mod { background: var(--color-paper-2); }
@@ -38,15 +45,16 @@ const CSS = String.raw`
 .fc-0, .fc-9 { --fcol: var(--finger-1); } .fc-1, .fc-8 { --fcol: var(--finger-2); }
 .fc-2, .fc-7 { --fcol: var(--finger-3); } .fc-3, .fc-6 { --fcol: var(--finger-4); } .fc-4, .fc-5 { --fcol: var(--finger-5); }
 .key.is-next { background: var(--color-accent); }
-.key.is-next .kb-main, .key.is-next .kb-mod, .key.is-next .kb-corner { color: var(--color-on-accent); }
+.key.is-next :is(.kb-main, .kb-mod, .kb-corner), .kl.is-next :is(.kb-main, .kb-corner) { color: var(--color-on-accent); }
 .key.is-hold { background: var(--color-accent-wash); border-color: var(--color-accent); }
-.key.is-down { background: var(--color-paper-3); transform: translateY(2px); }
+.key.is-down { background: var(--color-paper-3); }
+.key.is-down, .kl.is-down { transform: translateY(2px); }
 /* Heat and wrong weigh the same as the states above them, so the order alone decides. */
 .key.heat-0 { background: var(--heat-0); } .key.heat-1 { background: var(--heat-1); }
 .key.heat-2 { background: var(--heat-2); } .key.heat-3 { background: var(--heat-3); }
 .key.heat-4 { background: var(--heat-4); }
 .key.is-wrong { background: var(--color-error); }
-.key.is-wrong .kb-main, .key.is-wrong .kb-mod { color: var(--color-on-cta); }
+.key.is-wrong :is(.kb-main, .kb-mod), .kl.is-wrong .kb-main { color: var(--color-on-cta); }
 .kb-legend { display: flex; flex-wrap: wrap; gap: var(--space-md); justify-content: center; margin-top: var(--space-sm);
   font-size: var(--text-sm); color: var(--color-muted); }
 .kb-legend-shift { color: var(--color-accent-strong); } .kb-legend-alt { color: var(--chart-2); }
@@ -157,10 +165,12 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 .hint-step.is-now { background: var(--color-now); border-color: var(--color-now-edge); color: var(--color-on-now); }
 .hint-step.is-fix { background: var(--color-error-wash); border-color: var(--color-error); }
 .hint-note { margin: 0; color: var(--color-neutral); font-size: var(--text-md); }
-/* The keyboard steps back row by row, not as one group: a faded group of layers (every row is
-   one) is drawn off-screen and blended again on every frame in which a key changes. */
-.kb-wrap .kb-row, .kb-wrap .kb-numpad, .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
-body[data-typing] .kb-wrap .kb-row, body[data-typing] .kb-wrap .kb-numpad, body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
+/* The keyboard steps back layer by layer, not as one group: a faded group of layers is drawn
+   off-screen and blended again on every frame in which a key changes. A sheet fades through the
+   box around it, so that switching sheets stays instant while the fade eases. */
+.kb-wrap .kb-keys, .kb-wrap .kb-fade, .kb-wrap .kb-numpad, .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
+body[data-typing] .kb-wrap .kb-keys, body[data-typing] .kb-wrap .kb-fade, body[data-typing] .kb-wrap .kb-numpad,
+body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
 .typing-footer { display: flex; flex-wrap: wrap; gap: var(--space-lg); justify-content: center; font-size: var(--text-sm); color: var(--color-muted); }
 .no-keyboard { padding: var(--space-lg); background: var(--color-paper-2); border-radius: var(--radius-card); }
 

@@ -164,34 +164,6 @@ async function pass(lab, setup, view, burst, traced) {
   return { rec, trace, wall, errors, cpuUsed };
 }
 
-// Every key of the keyboard is a layer of its own; a change that touches every key (its labels
-// follow Shift and AltGr while they are held) re-rasters them all, and the browser starts the
-// next main-thread frame only once that raster is done. Counts, in the traced pass, the frame
-// intervals that re-rastered at least WHOLE_KEYBOARD layers, and how many of the late intervals
-// (over LATE_MS) were among them.
-const WHOLE_KEYBOARD = 40;
-
-function lateAfterWholeKeyboard(trace, frames, pid) {
-  const starts = frames.map((e) => e.ts).sort((a, b) => a - b);
-  const raster = trace.filter((e) => e.name === "RasterTask" && e.pid === pid && e.args?.tileData?.layerId !== undefined).sort((a, b) => a.ts - b.ts);
-  let whole = 0;
-  let late = 0;
-  let lateWhole = 0;
-  for (let i = 1, j = 0; i < starts.length; i++) {
-    const layers = new Set();
-    while (j < raster.length && raster[j].ts < starts[i]) {
-      if (raster[j].ts >= starts[i - 1]) layers.add(raster[j].args.tileData.layerId);
-      j++;
-    }
-    const isWhole = layers.size >= WHOLE_KEYBOARD;
-    const isLate = (starts[i] - starts[i - 1]) / 1000 > LATE_MS;
-    whole += isWhole;
-    late += isLate;
-    lateWhole += isWhole && isLate;
-  }
-  return { intervals: starts.length - 1, whole, late, lateWhole };
-}
-
 async function run(lab, name, setup, view, burst) {
   const { trace, errors: traceErrors } = await pass(lab, setup, view, burst, true);
   const { rec: r, wall, errors, cpuUsed } = await pass(lab, setup, view, burst, false);
@@ -204,7 +176,6 @@ async function run(lab, name, setup, view, burst) {
   const mainFrames = onMain("ProxyMain::BeginMainFrame");
   const frameCpu = mainFrames.map((e) => e.tdur / 1000);
   const overBudget = frameCpu.filter((t) => t > 1000 / 60).length;
-  const peek = lateAfterWholeKeyboard(trace, mainFrames, main?.pid);
   // Keydowns presented within 16 ms are not reported: they count as the fastest.
   const presented = [...Array(Math.max(0, r.keydowns - r.presented.length)).fill(0), ...r.presented];
   const trio = (list) => [50, 95, 99].map((p) => pct(list, p));
@@ -217,7 +188,6 @@ async function run(lab, name, setup, view, burst) {
     frameScript: trio(frameScript),
     frameCpu: trio(frameCpu),
     overBudget,
-    peek,
     cpuPerFrame: Object.fromEntries(Object.entries(cpuUsed).map(([k, v]) => [k, v / Math.max(1, r.frames.length)])),
     frames: r.frames.length,
     frame: trio(r.frame),
@@ -296,11 +266,6 @@ try {
     const parts = Object.entries(r.cpuPerFrame).map(([k, v]) => `${k} ${v.toFixed(1)}`);
     const total = Object.values(r.cpuPerFrame).reduce((a, b) => a + b, 0);
     console.log(`  ${r.name.padEnd(18)} ${parts.join(" · ")} · all ${total.toFixed(1)} of ${((os.cpus().length * 1000) / 60).toFixed(1)} a frame on ${os.cpus().length} cores`);
-  }
-  console.log(`\nTraced pass: main-thread frame intervals, those that re-rastered every key, the late ones (>${LATE_MS} ms), and the late ones among the former:`);
-  for (const r of rows) {
-    const p = r.peek;
-    console.log(`  ${r.name.padEnd(18)} ${p.intervals} intervals · ${p.whole} re-rastered every key · ${p.late} late · ${p.lateWhole} late after re-rastering every key`);
   }
   console.log(`The same page left idle for ${IDLE_S} s: ${idle.frames} frames, ${idle.late} more than ${LATE_MS} ms apart (max gap ${f(idle.maxGap)} ms)`);
 } finally {

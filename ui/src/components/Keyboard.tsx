@@ -198,6 +198,9 @@ export const Keyboard = memo(
     sameDown(a.down, b.down),
 );
 
+/** The keyboard's layers: base, Shift, AltGr, AltGr+Shift. */
+const LAYERS = [0, 1, 2, 3];
+
 // What a key shows, apart from the states a key press changes: worked out once per layout,
 // heat map and mode, not on every key press or layer change.
 type Cell =
@@ -208,7 +211,7 @@ function keyCell(layout: LayoutRecord, k: KeyRowKey, big: boolean, heat: HeatMap
   const h = heat ? heat[k.base] : undefined;
   // English keys show their own letter already; a Hindi key names its English letter when
   // what it shows differs from it. (A chart key with nothing on its base layer still names it.)
-  const faces = [0, 1, 2, 3].map((layer): Face => {
+  const faces = LAYERS.map((layer): Face => {
     const found = layoutText(layout, layerToken(k, layer));
     const text = found ?? "";
     const differs = layout.lang !== "en" && text !== k.base && text !== k.base.toUpperCase();
@@ -230,7 +233,6 @@ function cellRows(layout: LayoutRecord, big: boolean, heat: HeatMap | null, appl
   ];
 }
 
-const LAYERS = [0, 1, 2, 3];
 
 interface KeyRowProps {
   cells: Cell[];

@@ -168,9 +168,8 @@ body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
 /* The keyboard steps back layer by layer, not as one group: a faded group of layers is drawn
    off-screen and blended again on every frame in which a key changes. A sheet fades through the
    box around it, so that switching sheets stays instant while the fade eases. */
-.kb-wrap .kb-keys, .kb-wrap .kb-fade, .kb-wrap .kb-numpad, .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
-body[data-typing] .kb-wrap .kb-keys, body[data-typing] .kb-wrap .kb-fade, body[data-typing] .kb-wrap .kb-numpad,
-body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
+.kb-wrap :is(.kb-keys, .kb-fade, .kb-numpad), .kb-wrap > :not(.keyboard), .hint-panel, .typing-footer { transition: opacity var(--dur-short) var(--ease-out); }
+body[data-typing] .kb-wrap :is(.kb-keys, .kb-fade, .kb-numpad), body[data-typing] .kb-wrap > :not(.keyboard) { opacity: var(--opacity-faded); }
 .typing-footer { display: flex; flex-wrap: wrap; gap: var(--space-lg); justify-content: center; font-size: var(--text-sm); color: var(--color-muted); }
 .no-keyboard { padding: var(--space-lg); background: var(--color-paper-2); border-radius: var(--radius-card); }
 

@@ -3,6 +3,8 @@
 import type { FunctionComponent } from "preact";
 
 import type { ScreenKey } from "../pages";
+import { ExamClient } from "../screens/exam/ExamClient";
+import { ExamInfo, ExamsList } from "../screens/exams/ExamPages";
 import { PracticeClient } from "../screens/practice/PracticeClient";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
@@ -22,9 +24,9 @@ export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   home: Placeholder,
   today: Placeholder,
   practice: PracticeClient,
-  exam: Placeholder,
-  exams: Placeholder,
-  examInfo: Placeholder,
+  exam: ExamClient,
+  exams: ExamsList,
+  examInfo: ExamInfo,
   learn: Placeholder,
   learnStart: Placeholder,
   layoutGuide: Placeholder,

@@ -1,0 +1,126 @@
+// The exam screen: choose an examination and how much help to allow, then sit it as the hall
+// does: a timed passage in the split view, mistakes hidden, Backspace only inside the word.
+//
+// The choices live for the visit only: every sitting starts from the hall's own conditions
+// (help off) unless the user turns something on again, and "← Change exam" keeps them.
+import { useMemo, useState } from "preact/hooks";
+
+import {
+  Choice,
+  EXAMS,
+  TypingTest,
+  useEngine,
+  useFocusMode,
+  useProfile,
+  useRoute,
+  type Exam,
+} from "./deps";
+import { cardLines, chosenExam, examTestConfig } from "./logic";
+import { ensureExamStyles } from "./styles";
+
+interface Help {
+  showHints: boolean;
+  showKeyboard: boolean;
+  showErrors: boolean;
+}
+
+const HELP_BOXES: readonly { key: keyof Help; label: string }[] = [
+  { key: "showHints", label: "Show key hints" },
+  { key: "showKeyboard", label: "Show keyboard" },
+  { key: "showErrors", label: "Mark my mistakes while typing" },
+];
+
+export function ExamClient() {
+  ensureExamStyles();
+  const engineReady = useEngine();
+  return (
+    <div class="exam wrap">
+      <header class="ex-head" data-fade data-focus-hide>
+        <h1 class="display-2">Exam mode</h1>
+        <p class="lede">
+          A timed Hindi or English passage with the hints switched off. Treat it like the real hall: steady and
+          accurate beats fast and messy.
+        </p>
+      </header>
+      {engineReady && <ExamScreen />}
+    </div>
+  );
+}
+
+function ExamScreen() {
+  const { search } = useRoute();
+  const [exam, setExam] = useState(() => chosenExam(search));
+  const [help, setHelp] = useState<Help>({ showHints: false, showKeyboard: false, showErrors: false });
+  const [running, setRunning] = useState(false);
+
+  if (running) return <Sitting exam={exam} help={help} onLeave={() => setRunning(false)} />;
+  return (
+    <section class="ex-chooser" aria-label="Choose your exam">
+      <Choice
+        label="Examination"
+        value={exam.slug}
+        choices={EXAMS().map((e) => ({ value: e.slug, caption: e.short }))}
+        onChoose={(slug) => setExam(EXAMS().find((e) => e.slug === slug) ?? exam)}
+      />
+      <article class="ex-card">
+        <h2 class="display-3">{exam.name}</h2>
+        <p class="ex-hindi" lang="hi">
+          {exam.hindiName}
+        </p>
+        <ul class="ex-lines">
+          {cardLines(exam).map((line) => (
+            <li key={line}>{line}</li>
+          ))}
+        </ul>
+        <div class="ex-help">
+          {HELP_BOXES.map((b) => (
+            <label key={b.key}>
+              <input
+                type="checkbox"
+                checked={help[b.key]}
+                onChange={(e) => {
+                  const on = (e.currentTarget as HTMLInputElement).checked;
+                  setHelp((h) => ({ ...h, [b.key]: on }));
+                }}
+              />
+              {b.label}
+            </label>
+          ))}
+        </div>
+        <button type="button" class="button primary" onClick={() => setRunning(true)}>
+          {`Start the ${exam.minutes}-minute test`}
+        </button>
+        <p class="ex-note">
+          The clock starts on your first keystroke. Press <kbd class="keycap">tab</kbd> to restart.
+        </p>
+      </article>
+    </section>
+  );
+}
+
+// Focus mode belongs to the sitting: on the chooser Escape does nothing and the page keeps its
+// header, so the way to another exam is never hidden.
+function Sitting({ exam, help, onLeave }: { exam: Exam; help: Help; onLeave: () => void }) {
+  const { profile } = useProfile();
+  const focus = useFocusMode();
+  const config = useMemo(() => examTestConfig(exam), [exam]);
+  return (
+    <section class="ex-sitting" aria-label={exam.name}>
+      <div class="ex-bar" data-fade>
+        <button type="button" class="button ghost" onClick={onLeave}>
+          ← Change exam
+        </button>
+        <span class="ex-bar-name">{exam.name}</span>
+      </div>
+      {profile && (
+        <TypingTest
+          config={config}
+          showHints={help.showHints}
+          showKeyboard={help.showKeyboard}
+          showErrors={help.showErrors}
+          focus={focus}
+        />
+      )}
+    </section>
+  );
+}

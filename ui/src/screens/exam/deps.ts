@@ -1,0 +1,16 @@
+// The exam screens' one seam to the engine facade, the local data, the shell and the pieces
+// they share with the Practice screen.
+import * as keys from "../../engine/keys";
+
+export { EXAMS, examBySlug, type Exam } from "../../engine/session";
+export { TypingTest, type TestConfig } from "../../components/TypingTest";
+export { useFocusMode } from "../../components/focus";
+export { useProfile } from "../../store";
+export { useRoute } from "../../shell/router";
+export { useEngine } from "../practice/PracticeClient";
+export { Choice } from "../practice/TopBar";
+
+/** The short name of a layout id ("Remington", "English"); an unknown id reads as itself. */
+export function layoutShort(id: string): string {
+  return keys.LAYOUTS[id as keys.LayoutId]?.short ?? id;
+}

@@ -1,0 +1,48 @@
+// The exam screen's decisions on plain data: which examination an address chooses, what the
+// chooser's card says about it, and the test the typing test is handed. The exam list and the
+// exam pages build their texts from the same records here.
+import { EXAMS, examBySlug, layoutShort, type Exam, type TestConfig } from "./deps";
+
+/** The examination the address's `preset` names; anything else keeps the first record. */
+export function chosenExam(search: string): Exam {
+  const asked = new URLSearchParams(search).get("preset");
+  return (asked !== null && examBySlug(asked)) || EXAMS()[0];
+}
+
+/**
+ * The test an exam is sat as: a passage on the exam's own layout (never the profile's), timed
+ * to the exam's length. The typing test draws exams in the split view whatever it is told.
+ */
+export function examTestConfig(exam: Exam): TestConfig {
+  return {
+    kind: "exam",
+    source: "passage",
+    lesson: 0,
+    mode: "time",
+    limit: 60 * exam.minutes,
+    preset: exam,
+    layout: exam.layout,
+  };
+}
+
+/** The chooser card's list: how the exam is sat and scored. */
+export function cardLines(exam: Exam): string[] {
+  const english = exam.language === "English";
+  return [
+    `${exam.minutes}-minute ${exam.language} passage on the ${layoutShort(exam.layout)} layout` +
+      (english ? ", with capitals and punctuation checked" : "") +
+      ".",
+    "Passage above, answer box below, mistakes hidden: like the exam screen.",
+    "Backspace works inside the current word only. Space or Enter locks the word.",
+    "Scored on net speed (correct words per minute), accuracy and KDPH" +
+      (exam.marksPerWord !== undefined ? ", plus estimated marks" : "") +
+      ".",
+  ];
+}
+
+/** The exam list's one-line summary of a record: its test, its layout and its last fact. */
+export function examSummary(exam: Exam): string {
+  const where = exam.layout === "english" ? ", standard QWERTY" : ` on the ${layoutShort(exam.layout)} layout`;
+  const last = exam.facts[exam.facts.length - 1];
+  return `${exam.minutes}-minute ${exam.language} speed test${where}.` + (last ? ` ${last.label}: ${last.value}.` : "");
+}

@@ -27,7 +27,7 @@ const COURT = "rajasthan-high-court-ldc-typing-test";
 async function open(path, { clock = false } = {}) {
   const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
   const errors = [];
-  await context.addInitScript(() => localStorage.setItem("vn:onboarded", "1"));
+  await context.addInitScript(() => location.protocol === "http:" && localStorage.setItem("vn:onboarded", "1"));
   const page = await context.newPage();
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => m.type() === "error" && errors.push(m.text()));

@@ -8,12 +8,14 @@ import { useMemo, useState } from "preact/hooks";
 import {
   Choice,
   EXAMS,
+  examBySlug,
   TypingTest,
   useEngine,
   useFocusMode,
   useProfile,
   useRoute,
   type Exam,
+  type FocusState,
 } from "./deps";
 import { cardLines, chosenExam, examTestConfig } from "./logic";
 import { ensureExamStyles } from "./styles";
@@ -52,15 +54,16 @@ function ExamScreen() {
   const [exam, setExam] = useState(() => chosenExam(search));
   const [help, setHelp] = useState<Help>({ showHints: false, showKeyboard: false, showErrors: false });
   const [running, setRunning] = useState(false);
+  const focus = useFocusMode();
 
-  if (running) return <Sitting exam={exam} help={help} onLeave={() => setRunning(false)} />;
+  if (running) return <Sitting exam={exam} help={help} focus={focus} onLeave={() => setRunning(false)} />;
   return (
     <section class="ex-chooser" aria-label="Choose your exam">
       <Choice
         label="Examination"
         value={exam.slug}
         choices={EXAMS().map((e) => ({ value: e.slug, caption: e.short }))}
-        onChoose={(slug) => setExam(EXAMS().find((e) => e.slug === slug) ?? exam)}
+        onChoose={(slug) => setExam(examBySlug(slug) ?? exam)}
       />
       <article class="ex-card">
         <h2 class="display-3">{exam.name}</h2>
@@ -98,16 +101,14 @@ function ExamScreen() {
   );
 }
 
-// Focus mode belongs to the sitting: on the chooser Escape does nothing and the page keeps its
-// header, so the way to another exam is never hidden.
-function Sitting({ exam, help, onLeave }: { exam: Exam; help: Help; onLeave: () => void }) {
+function Sitting(p: { exam: Exam; help: Help; focus: FocusState; onLeave: () => void }) {
+  const { exam, help } = p;
   const { profile } = useProfile();
-  const focus = useFocusMode();
   const config = useMemo(() => examTestConfig(exam), [exam]);
   return (
     <section class="ex-sitting" aria-label={exam.name}>
       <div class="ex-bar" data-fade>
-        <button type="button" class="button ghost" onClick={onLeave}>
+        <button type="button" class="button ghost" onClick={p.onLeave}>
           ← Change exam
         </button>
         <span class="ex-bar-name">{exam.name}</span>
@@ -118,7 +119,7 @@ function Sitting({ exam, help, onLeave }: { exam: Exam; help: Help; onLeave: () 
           showHints={help.showHints}
           showKeyboard={help.showKeyboard}
           showErrors={help.showErrors}
-          focus={focus}
+          focus={p.focus}
         />
       )}
     </section>

@@ -4,7 +4,7 @@ import * as keys from "../../engine/keys";
 
 export { EXAMS, examBySlug, type Exam } from "../../engine/session";
 export { TypingTest, type TestConfig } from "../../components/TypingTest";
-export { useFocusMode } from "../../components/focus";
+export { useFocusMode, type FocusState } from "../../components/focus";
 export { useProfile } from "../../store";
 export { useRoute } from "../../shell/router";
 export { useEngine } from "../practice/PracticeClient";

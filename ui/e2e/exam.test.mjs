@@ -71,6 +71,28 @@ async function typeWords(page, words) {
   await drawn(page);
 }
 
+/**
+ * Types English passage words (letters, commas and full stops), each followed by Space, as
+ * trusted key events sent to the browser in one stream instead of one round trip per key: the
+ * same events a person's keyboard gives, fast enough to type a whole exam's worth of words.
+ */
+async function typeStream(page, words) {
+  const cdp = await page.context().newCDPSession(page);
+  const sent = [];
+  for (const ch of words.join(" ") + " ") {
+    const letter = /[A-Za-z]/.test(ch);
+    const [code, vk] = letter
+      ? ["Key" + ch.toUpperCase(), ch.toUpperCase().charCodeAt(0)]
+      : { " ": ["Space", 32], ",": ["Comma", 188], ".": ["Period", 190] }[ch];
+    const key = { code, key: ch, windowsVirtualKeyCode: vk, modifiers: letter && ch !== ch.toLowerCase() ? 8 : 0 };
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyDown", text: ch, ...key }));
+    sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
+  }
+  await Promise.all(sent);
+  await cdp.detach();
+  await drawn(page);
+}
+
 /** Adds stored results for the active profile, as earlier sittings would have left them. */
 async function seedResults(page, results) {
   for (let i = 0; !(await page.evaluate(() => localStorage.getItem("vn:activeProfile"))); i++) {
@@ -183,6 +205,22 @@ test("a 10-minute exam run to its end shows and saves its marks, its label and i
     { kind, source, preset, label, layout, secs, typed, correctWords, marks },
     { kind: "exam", source: "passage", preset: ENGLISH, label: "exam · RSSB English · 10 min", layout: "english", secs: 600, typed: 11, correctWords: 10, marks: 0.5 },
   );
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// 505 correct English words are worth 25.25 marks by the formula, but the test has 25.
+test("marks stop at the full 25 and the result says the qualifying mark is passed", async () => {
+  const { page, context, errors } = await open(`/exam?preset=${ENGLISH}`, { clock: true });
+  await until(page, ".ex-card");
+  await start(page);
+  await typeStream(page, await passageWords(page, 505));
+  assert.match(await meta(page), /505 words typed25\.00 \/ 25 marksqualifying mark reached/);
+  await page.clock.fastForward("10:00");
+  await until(page, ".result-view");
+  assert.match(await page.locator(".rv-lead").textContent(), /25\.00 \/ 25 marks · above the qualifying 9/);
+  const [saved] = (await snapshot(page)).results;
+  assert.deepEqual([saved.correctWords, saved.marks], [505, 25]);
   assert.deepEqual(errors, []);
   await context.close();
 });

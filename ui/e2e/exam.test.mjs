@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
-import { snapshot } from "./store-page.mjs";
+import { seedRecords, snapshot } from "./store-page.mjs";
 import { pressesFor } from "./typing-page.mjs";
 
 let app;
@@ -99,21 +99,7 @@ async function seedResults(page, results) {
     assert.ok(i < 600, "no active profile");
     await drawn(page);
   }
-  await page.evaluate(async (results) => {
-    const profileId = Number(localStorage.getItem("vn:activeProfile"));
-    const db = await new Promise((ok, fail) => {
-      const r = indexedDB.open("vornelo");
-      r.onsuccess = () => ok(r.result);
-      r.onerror = () => fail(r.error);
-    });
-    await new Promise((ok, fail) => {
-      const tx = db.transaction("results", "readwrite");
-      for (const r of results) tx.objectStore("results").add({ profileId, ...r });
-      tx.oncomplete = ok;
-      tx.onerror = () => fail(tx.error);
-    });
-    db.close();
-  }, results);
+  await seedRecords(page, { results });
 }
 
 // The way in: the navigation leads to the chooser with the default exam, and the address's

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { nextFrame, startApp } from "./harness.mjs";
+import { seedRecords } from "./store-page.mjs";
 
 let app;
 before(async () => {
@@ -47,28 +48,8 @@ const selectedTab = (page) => page.locator('[role="tab"][aria-selected="true"]')
 const stored = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
 
 /** Writes records straight into the app's database, then reloads so the screen reads them. */
-async function seed(page, { results = [], keystats = [] }) {
-  await page.evaluate(
-    async ({ results, keystats }) => {
-      const profileId = Number(localStorage.getItem("vn:activeProfile"));
-      const db = await new Promise((ok, fail) => {
-        const r = indexedDB.open("vornelo");
-        r.onsuccess = () => ok(r.result);
-        r.onerror = () => fail(r.error);
-      });
-      await new Promise((ok, fail) => {
-        const tx = db.transaction(["results", "keystats"], "readwrite");
-        for (const r of results) tx.objectStore("results").add({ profileId, ...r });
-        for (const s of keystats) {
-          tx.objectStore("keystats").put({ id: `${profileId}|${s.layout}|${s.token}`, profileId, ...s });
-        }
-        tx.oncomplete = ok;
-        tx.onerror = () => fail(tx.error);
-      });
-      db.close();
-    },
-    { results, keystats },
-  );
+async function seed(page, records) {
+  await seedRecords(page, records);
   await page.reload();
   await ready(page);
 }

@@ -112,3 +112,32 @@ export function snapshot(page) {
       }),
   );
 }
+
+/**
+ * Adds records for the active profile straight into the app's database with the raw IndexedDB
+ * API, as earlier sessions would have left them: `results` as they are, `keystats` keyed by
+ * profile, layout and token.
+ */
+export function seedRecords(page, { results = [], keystats = [] }) {
+  return page.evaluate(
+    async ({ results, keystats }) => {
+      const profileId = Number(localStorage.getItem("vn:activeProfile"));
+      const db = await new Promise((ok, fail) => {
+        const r = indexedDB.open("vornelo");
+        r.onsuccess = () => ok(r.result);
+        r.onerror = () => fail(r.error);
+      });
+      await new Promise((ok, fail) => {
+        const tx = db.transaction(["results", "keystats"], "readwrite");
+        for (const r of results) tx.objectStore("results").add({ profileId, ...r });
+        for (const s of keystats) {
+          tx.objectStore("keystats").put({ id: `${profileId}|${s.layout}|${s.token}`, profileId, ...s });
+        }
+        tx.oncomplete = ok;
+        tx.onerror = () => fail(tx.error);
+      });
+      db.close();
+    },
+    { results, keystats },
+  );
+}

@@ -213,26 +213,8 @@ function NewProfileForm(p: {
           <span class="field-label">Name</span>
           <input type="text" maxLength={40} value={form.name} onInput={(e) => change({ name: e.currentTarget.value })} />
         </label>
-        <label class="field">
-          <span class="field-label">Preparing for</span>
-          <select value={form.exam} onChange={(e) => change({ exam: e.currentTarget.value })}>
-            {p.exams.map((c) => (
-              <option key={c.value} value={c.value}>
-                {c.label}
-              </option>
-            ))}
-          </select>
-        </label>
-        <label class="field">
-          <span class="field-label">Layout</span>
-          <select value={form.layout} onChange={(e) => change({ layout: e.currentTarget.value })}>
-            {p.layouts.map((c) => (
-              <option key={c.value} value={c.value}>
-                {c.label}
-              </option>
-            ))}
-          </select>
-        </label>
+        <SelectField label="Preparing for" value={form.exam} choices={p.exams} onChoose={(exam) => change({ exam })} />
+        <SelectField label="Layout" value={form.layout} choices={p.layouts} onChoose={(layout) => change({ layout })} />
         <label class="field">
           <span class="field-label">PIN (optional)</span>
           <input
@@ -256,6 +238,21 @@ function NewProfileForm(p: {
         )}
       </form>
     </section>
+  );
+}
+
+function SelectField(p: { label: string; value: string; choices: Choice[]; onChoose: (value: string) => void }) {
+  return (
+    <label class="field">
+      <span class="field-label">{p.label}</span>
+      <select value={p.value} onChange={(e) => p.onChoose(e.currentTarget.value)}>
+        {p.choices.map((c) => (
+          <option key={c.value} value={c.value}>
+            {c.label}
+          </option>
+        ))}
+      </select>
+    </label>
   );
 }
 

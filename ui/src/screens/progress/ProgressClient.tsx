@@ -1,15 +1,14 @@
 // The Progress screen: what the active profile has achieved on one layout. It only reads, and
 // every figure comes through live queries, so a switched profile or a restored backup shows at
 // once. The chosen layout belongs to this visit: it starts from the profile's own layout.
-import { useEffect, useMemo, useState } from "preact/hooks";
+import { useMemo, useState } from "preact/hooks";
 
 import {
-  ALL_LAYOUTS,
   Keyboard,
   knownLayout,
   layoutRecord,
   LineChart,
-  ready,
+  useChoices,
   useKeystats,
   useProfile,
   useResultsForLayout,
@@ -20,30 +19,16 @@ import {
 import { BUCKETS, chartWindow, headline, heatMap, recentRows, weakestKeys } from "./logic";
 import { ensureProgressStyles } from "./styles";
 
-function useEngine(): boolean {
-  const [ok, setOk] = useState(false);
-  useEffect(() => {
-    let live = true;
-    void ready().then(
-      () => live && setOk(true),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
-  return ok;
-}
-
 export function ProgressClient() {
   ensureProgressStyles();
-  const engineReady = useEngine();
+  // The layouts arrive once the engine has loaded; the keyboard needs it too.
+  const { layouts } = useChoices();
   const { profile } = useProfile();
   const [picked, setPicked] = useState<LayoutId | null>(null);
   const layout = picked ?? knownLayout(profile?.layout);
   const results = useResultsForLayout(profile?.id, layout);
   const stats = useKeystats(profile?.id, layout);
-  const loaded = engineReady && profile && results && stats;
+  const loaded = layouts.length > 0 && profile && results && stats;
 
   return (
     <div class="progress wrap">
@@ -52,7 +37,14 @@ export function ProgressClient() {
         <p class="lede">Every finished test, saved in this browser. Nothing leaves your computer.</p>
       </header>
       {loaded ? (
-        <Progress name={profile.name} layout={layout} onLayout={setPicked} results={results} stats={stats} />
+        <Progress
+          name={profile.name}
+          layouts={layouts}
+          layout={layout}
+          onLayout={setPicked}
+          results={results}
+          stats={stats}
+        />
       ) : (
         <div class="pg-busy" aria-busy="true" />
       )}
@@ -62,6 +54,7 @@ export function ProgressClient() {
 
 function Progress(p: {
   name: string;
+  layouts: readonly { id: string; short: string }[];
   layout: LayoutId;
   onLayout: (l: LayoutId) => void;
   results: Result[];
@@ -73,9 +66,9 @@ function Progress(p: {
     <>
       <div class="pg-bar">
         <div class="segmented" role="group" aria-label="Layout">
-          {ALL_LAYOUTS.map((id) => (
-            <button key={id} type="button" aria-pressed={id === p.layout} onClick={() => p.onLayout(id)}>
-              {layoutRecord(id).short}
+          {p.layouts.map((l) => (
+            <button key={l.id} type="button" aria-pressed={l.id === p.layout} onClick={() => p.onLayout(knownLayout(l.id))}>
+              {l.short}
             </button>
           ))}
         </div>

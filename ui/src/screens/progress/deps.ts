@@ -1,14 +1,13 @@
 // The Progress screen's one seam to the engine facade, the local data and the shared pictures.
 import * as keys from "../../engine/keys";
 
-export { ready } from "../../engine";
+export { useChoices } from "../../shell/choices";
 export { Keyboard, type HeatMap } from "../../components/Keyboard";
 export { LineChart } from "../../components/LineChart";
 export { ensureStyles as ensureComponentStyles } from "../../components/styles";
 export { useKeystats, useProfile, useResultsForLayout, type KeyStats, type Result } from "../../store";
 
 export type LayoutId = keys.LayoutId;
-export const ALL_LAYOUTS = keys.ALL_LAYOUTS;
 
 export function layoutRecord(id: LayoutId): keys.Layout {
   return keys.LAYOUTS[id];

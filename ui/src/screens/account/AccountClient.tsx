@@ -79,7 +79,8 @@ function Account(p: { profiles: Profile[]; counts: Map<number, number>; exams: C
             />
           ))}
         </ul>
-        {waiting && (
+        {/* A profile on its way out is not opened any more. */}
+        {waiting && !hidden.has(waiting.profile.id!) && (
           <PinForm
             key={waiting.ask}
             profile={waiting.profile}

@@ -1,6 +1,7 @@
 // The Progress screen: what the active profile has achieved on one layout. It only reads, and
 // every figure comes through live queries, so a switched profile or a restored backup shows at
 // once. The chosen layout belongs to this visit: it starts from the profile's own layout.
+import type { JSX } from "preact";
 import { useMemo, useState } from "preact/hooks";
 
 import {
@@ -14,6 +15,7 @@ import {
   useResultsForLayout,
   type KeyStats,
   type LayoutId,
+  type Profile,
   type Result,
 } from "./deps";
 import { BUCKETS, chartWindow, headline, heatMap, recentRows, weakestKeys } from "./logic";
@@ -26,9 +28,7 @@ export function ProgressClient() {
   const { profile } = useProfile();
   const [picked, setPicked] = useState<LayoutId | null>(null);
   const layout = picked ?? knownLayout(profile?.layout);
-  const results = useResultsForLayout(profile?.id, layout);
-  const stats = useKeystats(profile?.id, layout);
-  const loaded = layouts.length > 0 && profile && results && stats;
+  const busy = <div class="pg-busy" aria-busy="true" />;
 
   return (
     <div class="progress wrap">
@@ -36,20 +36,38 @@ export function ProgressClient() {
         <h1 class="display-2">Progress</h1>
         <p class="lede">Every finished test, saved in this browser. Nothing leaves your computer.</p>
       </header>
-      {loaded ? (
-        <Progress
-          name={profile.name}
-          layouts={layouts}
-          layout={layout}
-          onLayout={setPicked}
-          results={results}
-          stats={stats}
-        />
+      {layouts.length > 0 && profile ? (
+        // Keyed by profile and layout, so the answers of the previous ones are never drawn
+        // under the new ones' names while the new queries run.
+        <Answers key={`${profile.id}|${layout}`} profile={profile} layout={layout} busy={busy}>
+          {(results, stats) => (
+            <Progress
+              name={profile.name}
+              layouts={layouts}
+              layout={layout}
+              onLayout={setPicked}
+              results={results}
+              stats={stats}
+            />
+          )}
+        </Answers>
       ) : (
-        <div class="pg-busy" aria-busy="true" />
+        busy
       )}
     </div>
   );
+}
+
+/** The live answers for one profile and layout; `busy` until both have arrived. */
+function Answers(p: {
+  profile: Profile;
+  layout: LayoutId;
+  busy: JSX.Element;
+  children: (results: Result[], stats: KeyStats[]) => JSX.Element;
+}) {
+  const results = useResultsForLayout(p.profile.id, p.layout);
+  const stats = useKeystats(p.profile.id, p.layout);
+  return results && stats ? p.children(results, stats) : p.busy;
 }
 
 function Progress(p: {

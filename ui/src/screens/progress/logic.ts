@@ -99,8 +99,8 @@ export function heatMap(stats: readonly KeyStats[], layout: LayoutId, altLabel: 
     const step = bucketOf(missRate(k));
     const key = unshiftedKey(k.token);
     if (heat[key] && heat[key].step >= step) continue;
-    const label = `${outputOf(layout, k.token)} (${chordLabel(k.token, altLabel)}): ${missPercent(k)}% missed of ${presses(k)}`;
-    heat[key] = { step, label };
+    const chord = chordLabel(k.token, altLabel);
+    heat[key] = { step, label: `${outputOf(layout, k.token)} (${chord}): ${missPercent(k)}% missed of ${presses(k)}` };
   }
   return heat;
 }

@@ -1,4 +1,4 @@
-// The Account screen's one seam to the engine facade, the local data and the shell.
+// The Account screen's one seam to the local data and the shell (whose choices come from the engine).
 import { useMemo } from "preact/hooks";
 
 import { useChoices } from "../../shell/choices";

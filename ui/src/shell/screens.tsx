@@ -3,9 +3,11 @@
 import type { FunctionComponent } from "preact";
 
 import type { ScreenKey } from "../pages";
+import { AccountClient } from "../screens/account/AccountClient";
 import { ExamClient } from "../screens/exam/ExamClient";
 import { ExamInfo, ExamsList } from "../screens/exams/ExamPages";
 import { PracticeClient } from "../screens/practice/PracticeClient";
+import { ProgressClient } from "../screens/progress/ProgressClient";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
 
@@ -31,8 +33,8 @@ export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   learnStart: Placeholder,
   layoutGuide: Placeholder,
   keys: Placeholder,
-  progress: Placeholder,
-  account: Placeholder,
+  progress: ProgressClient,
+  account: AccountClient,
   privacy: Placeholder,
   terms: Placeholder,
   disclaimer: Placeholder,

@@ -1,0 +1,193 @@
+// The Progress screen in real Chromium over seeded records in the app's own IndexedDB: the heat
+// map's rules, the chart window and the table over 31 tests, the figures, a layout with no
+// tests, and a switch of profile while the screen is open.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+import { activeId, openFresh, result, seed } from "./seed.mjs";
+
+let app;
+before(async () => {
+  app = await startApp();
+});
+after(async () => {
+  await app?.close();
+});
+
+async function openProgress(options) {
+  const opened = await openFresh(app, "/progress", options);
+  await activeId(opened.page);
+  return opened;
+}
+
+/** The screen has answered: its layout switch is drawn. */
+const drawn = (page) => page.getByRole("group", { name: "Layout", exact: true }).waitFor();
+
+/** Every coloured key: [row, column within the row's typing keys, bucket, tooltip]. */
+function heatKeys(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll(".pg-keyboard .kb-row")].flatMap((row, r) =>
+      [...row.querySelectorAll(".kb-keys > .key:not(.key-mod)")].flatMap((key, c) => {
+        const step = key.className.match(/\bheat-(\d)\b/);
+        return step ? [[r, c, Number(step[1]), key.title]] : [];
+      }),
+    ),
+  );
+}
+
+const texts = (page, selector) => page.locator(selector).allTextContents();
+const stat = (layout, token, hit, miss) => ({ layout, token, hit, miss, n: hit });
+
+// Each row: the keystats of one layout, and the keys they colour ([row, column, bucket, label])
+// and list as weakest (chord and percent, most missed first).
+const HEAT_CASES = [
+  {
+    name: "Remington: floor of 3 presses, bucket edges, the worse of k and K, third level",
+    layout: "Remington",
+    stats: [
+      stat("remington", "K", 9, 1), // 0.10: bucket 3, and the k key takes it over k's bucket 0
+      stat("remington", "d", 1, 1), // 2 presses: says nothing, however badly missed
+      stat("remington", "f", 4, 1), // exactly 0.2: bucket 4
+      stat("remington", "j", 99, 1), // 0.01: bucket 0, still coloured
+      stat("remington", "k", 100, 1),
+      stat("remington", "s", 49, 1), // exactly 0.02: bucket 1
+      stat("remington", "⌥j", 0, 5), // listed, never coloured
+    ],
+    heat: [
+      [2, 1, 1, /^.+ \(s\): 2% missed of 50$/],
+      [2, 3, 4, /^.+ \(f\): 20% missed of 5$/],
+      [2, 6, 0, /^.+ \(j\): 1% missed of 100$/],
+      [2, 7, 3, /^.+ \(⇧ k\): 10% missed of 10$/],
+    ],
+    weakest: [
+      ["AltGr j", "100%"],
+      ["f", "20%"],
+      ["⇧ k", "10%"],
+      ["s", "2%"],
+      ["j", "1%"],
+      ["k", "1%"],
+    ],
+  },
+  {
+    name: "English: misses of ! colour the 1 key, and in a tie the first in text order keeps it",
+    layout: "English",
+    stats: [stat("english", "!", 9, 1), stat("english", "1", 8, 1)],
+    heat: [[0, 1, 3, "! (⇧ 1): 10% missed of 10"]],
+    weakest: [
+      ["1", "11%"],
+      ["⇧ 1", "10%"],
+    ],
+  },
+];
+
+test("the heat map and the weakest keys", async () => {
+  const { page, context, errors } = await openProgress();
+  await seed(page, { keystats: HEAT_CASES.flatMap((c) => c.stats) });
+  await page.reload();
+  for (const c of HEAT_CASES) {
+    await page.getByRole("button", { name: c.layout, exact: true }).click();
+    await page.getByText(`Showing Guest on ${c.layout}`).waitFor();
+    const keys = await heatKeys(page);
+    assert.equal(keys.length, c.heat.length, `${c.name}: ${JSON.stringify(keys)}`);
+    c.heat.forEach(([row, col, step, label], i) => {
+      assert.deepEqual(keys[i].slice(0, 3), [row, col, step], c.name);
+      if (label instanceof RegExp) assert.match(keys[i][3], label, c.name);
+      else assert.equal(keys[i][3], label, c.name);
+    });
+    const chords = await texts(page, ".pg-weakest .keycap");
+    const percents = await texts(page, ".pg-weakest li .num");
+    assert.deepEqual(
+      chords.map((chord, i) => [chord, percents[i]]),
+      c.weakest,
+      c.name,
+    );
+    assert.equal(await page.getByRole("link", { name: "Drill these" }).getAttribute("href"), "/practice?source=weak");
+  }
+  // The legend names the five buckets in order.
+  assert.deepEqual(await texts(page, ".pg-legend li"), [
+    " under 2% missed",
+    " 2–5%",
+    " 5–10%",
+    " 10–20%",
+    " 20% or more",
+  ]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("31 tests: figures, charts over #2 to #31, the 25 newest in the table; another profile shown at once", async () => {
+  const { page, context, errors } = await openProgress({ timezoneId: "Asia/Kolkata" });
+  const start = Date.UTC(2026, 9, 5, 9, 0); // 5 Oct 2026, 2:30 pm in India
+  const results = Array.from({ length: 31 }, (_, i) =>
+    result(start + i * 60_000, { netWpm: 20 + i, grossWpm: 25 + i, accuracy: 96, secs: 90 }),
+  );
+  // The newest: grouped KDPH, marks to two decimals, an accuracy with its decimal; the last
+  // ten accuracies (96 seven times, 96.5, 100, 96.5) average exactly 96.5.
+  results[30] = { ...results[30], kdph: 123456, marks: 9, accuracy: 96.5, kind: "exam", test: "RSSB Hindi" };
+  results[29] = { ...results[29], accuracy: 100 };
+  results[28] = { ...results[28], accuracy: 96.5 };
+  // The other Hindi layout has a single test: its headings keep the plural.
+  results.push(result(start, { layout: "inscript" }));
+  await seed(page, { results });
+  await page.reload();
+  await drawn(page);
+
+  const figures = await page.locator(".pg-figure").evaluateAll((els) =>
+    els.map((el) => [el.querySelector("dt").textContent, el.querySelector("dd").textContent]),
+  );
+  // Halves round up: net 20..50 gives a last-ten average of 45.5, 31 × 90 s are 46.5 min.
+  assert.deepEqual(figures, [
+    ["tests", "31"],
+    ["best net speed", "50 wpm"],
+    ["average, last 10", "46 wpm"],
+    ["accuracy, last 10", "97%"],
+    ["time typed", "47 min"],
+  ]);
+  assert.deepEqual(await texts(page, ".pg-charts h2"), ["Net speed, last 30 tests", "Accuracy, last 30 tests"]);
+  const xLabels = await texts(page, ".pg-charts .pg-card:first-child .lc-table tbody th");
+  assert.equal(xLabels.length, 30);
+  assert.deepEqual([xLabels[0], xLabels[29]], ["#2", "#31"]);
+
+  const rows = await page.locator(".pg-recent tbody tr").evaluateAll((trs) =>
+    trs.map((tr) => [...tr.cells].map((td) => td.textContent)),
+  );
+  assert.equal(rows.length, 25);
+  assert.deepEqual(rows[0], ["5 Oct, 03:00 pm", "RSSB Hindi", "50", "55", "96.5%", "1,23,456", "9.00"]);
+  assert.deepEqual(rows[1].slice(2), ["49", "54", "100%", "10,200", "–"]);
+  assert.equal(rows[24][2], "26");
+
+  await page.getByRole("button", { name: "InScript", exact: true }).click();
+  await page.getByText("Showing Guest on InScript").waitFor();
+  assert.deepEqual(await texts(page, ".pg-charts h2"), ["Net speed, last 1 tests", "Accuracy, last 1 tests"]);
+
+  // Another profile made active elsewhere: the screen follows it at once, on the layout chosen.
+  const [sita] = await seed(page, { profiles: [{ name: "Sita", exam: "general", layout: "english", createdAt: 1 }] });
+  await seed(page, { profileId: sita, results: [result(start, { layout: "inscript", netWpm: 77 })] });
+  await page.evaluate((id) => {
+    localStorage.setItem("vn:activeProfile", String(id));
+    dispatchEvent(new Event("vn:profile"));
+  }, sita);
+  await page.getByText("Showing Sita on InScript").waitFor();
+  assert.equal(await page.locator(".pg-figure dd").nth(1).textContent(), "77 wpm");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a layout with no tests shows the empty card, a plain keyboard, no weakest keys and no table", async () => {
+  const { page, context, errors } = await openProgress();
+  await seed(page, { results: [result(Date.now())], keystats: [stat("remington", "k", 5, 5)] });
+  await page.reload();
+  await page.getByText("Showing Guest on Remington").waitFor();
+  assert.equal((await heatKeys(page)).length, 1);
+
+  await page.getByRole("button", { name: "English", exact: true }).click();
+  await page.getByRole("heading", { name: "No tests on English yet" }).waitFor();
+  assert.equal(await page.getByRole("link", { name: "Start practising" }).getAttribute("href"), "/practice");
+  assert.deepEqual(await heatKeys(page), []);
+  for (const gone of [".pg-weakest", ".pg-recent", ".pg-figures", ".pg-charts"]) {
+    assert.equal(await page.locator(gone).count(), 0, gone);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -1,0 +1,294 @@
+// The Account screen: the profiles kept on this computer. Switch (asking the PIN of a protected
+// one), delete with a short chance to undo, add a profile, and download or restore a backup.
+// The list, the counts and the active mark follow live queries and the profile context; the
+// forms and messages belong to this visit only.
+import { useEffect, useRef, useState } from "preact/hooks";
+
+import {
+  downloadBackup,
+  initialOf,
+  restoreBackup,
+  restoreMessage,
+  RESTORED,
+  setActiveProfileId,
+  useAccountChoices,
+  useProfile,
+  useProfiles,
+  useResultCounts,
+  type Choice,
+  type Profile,
+} from "./deps";
+import { deletions, useDeletions } from "./deletion";
+import { checkNewProfile, createProfile, PIN_MISMATCH, pinOpens, rowDetail, type NewProfile } from "./logic";
+import { ensureAccountStyles } from "./styles";
+
+const NEW_FORM: NewProfile = { name: "", exam: "rssb-ldc-typing-test", layout: "remington", pin: "" };
+
+export function AccountClient() {
+  ensureAccountStyles();
+  const choices = useAccountChoices();
+  const profiles = useProfiles();
+  const counts = useResultCounts();
+  const loaded = choices && profiles && counts;
+  return (
+    <div class="account wrap">
+      <header class="ac-head">
+        <h1 class="display-2">Account</h1>
+        <p class="lede">
+          No email, no password, no server. Profiles live in this browser, and you can back them up to a file.
+        </p>
+      </header>
+      {loaded ? (
+        <Account profiles={profiles} counts={counts} exams={choices.exams} layouts={choices.layouts} />
+      ) : (
+        <div class="ac-busy" aria-busy="true" />
+      )}
+    </div>
+  );
+}
+
+function Account(p: { profiles: Profile[]; counts: Map<number, number>; exams: Choice[]; layouts: Choice[] }) {
+  const { profile: active } = useProfile();
+  const { pending, hidden } = useDeletions();
+  const [error, setError] = useState<string | null>(null);
+  // The profile asking for its PIN, and a count that gives every ask a fresh, empty form.
+  const [waiting, setWaiting] = useState<{ profile: Profile; ask: number } | null>(null);
+
+  const switchTo = (profile: Profile) => {
+    if (profile.pinHash) setWaiting((w) => ({ profile, ask: (w?.ask ?? 0) + 1 }));
+    else setActiveProfileId(profile.id!);
+  };
+  const opened = () => {
+    setWaiting(null);
+    setError(null);
+  };
+  const shown = p.profiles.filter((pr) => pr.id !== undefined && !hidden.has(pr.id));
+
+  return (
+    <>
+      <section class="ac-section">
+        <h2>Profiles on this computer</h2>
+        <ul class="ac-profiles">
+          {shown.map((pr) => (
+            <ProfileRow
+              key={pr.id}
+              profile={pr}
+              active={pr.id === active?.id}
+              detail={rowDetail(pr, p.counts.get(pr.id!) ?? 0, p.layouts, p.exams)}
+              onSwitch={() => switchTo(pr)}
+            />
+          ))}
+        </ul>
+        {/* A profile on its way out is not opened any more. */}
+        {waiting && !hidden.has(waiting.profile.id!) && (
+          <PinForm
+            key={waiting.ask}
+            profile={waiting.profile}
+            onOpened={opened}
+            onWrong={() => setError(PIN_MISMATCH)}
+            onCancel={() => setWaiting(null)}
+          />
+        )}
+      </section>
+      <NewProfileForm exams={p.exams} layouts={p.layouts} error={error} setError={setError} />
+      <RestoreSection />
+      {pending && (
+        <div class="ac-notice" role="status">
+          <span>{`Deleted ${pending.name}.`}</span>
+          <button type="button" class="button ghost" onClick={() => deletions.undo()}>
+            Undo
+          </button>
+        </div>
+      )}
+    </>
+  );
+}
+
+function ProfileRow(p: { profile: Profile; active: boolean; detail: string; onSwitch: () => void }) {
+  const pr = p.profile;
+  return (
+    <li class="ac-row">
+      <span class="ac-avatar" aria-hidden="true">
+        {initialOf(pr.name)}
+      </span>
+      <div class="ac-who">
+        <p class="ac-name">
+          {pr.name}
+          {p.active && <span class="ac-mark"> · active</span>}
+          {pr.pinHash && <span class="ac-mark"> · PIN</span>}
+        </p>
+        <p class="ac-detail">{p.detail}</p>
+      </div>
+      <div class="ac-actions">
+        {!p.active && (
+          <button type="button" class="button" onClick={p.onSwitch}>
+            Switch
+          </button>
+        )}
+        <button type="button" class="button" onClick={() => void downloadBackup(pr.id!).catch(() => {})}>
+          Download backup
+        </button>
+        <button type="button" class="button ac-danger" onClick={() => deletions.start(pr)}>
+          Delete
+        </button>
+      </div>
+    </li>
+  );
+}
+
+function PinForm(p: { profile: Profile; onOpened: () => void; onWrong: () => void; onCancel: () => void }) {
+  const [pin, setPin] = useState("");
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => field.current?.focus(), []);
+  const submit = async (e: Event) => {
+    e.preventDefault();
+    const profile = p.profile;
+    if (await pinOpens(profile, pin)) {
+      setActiveProfileId(profile.id!);
+      p.onOpened();
+    } else {
+      p.onWrong();
+    }
+  };
+  return (
+    <form class="ac-pin" onSubmit={submit} noValidate>
+      <label class="field">
+        <span class="field-label">{`PIN for ${p.profile.name}`}</span>
+        <input
+          ref={field}
+          type="password"
+          inputMode="numeric"
+          autoComplete="off"
+          value={pin}
+          onInput={(e) => setPin(e.currentTarget.value)}
+        />
+      </label>
+      <div class="ac-actions">
+        <button type="submit" class="button primary">
+          Open profile
+        </button>
+        <button type="button" class="button ghost" onClick={p.onCancel}>
+          Cancel
+        </button>
+      </div>
+    </form>
+  );
+}
+
+function NewProfileForm(p: {
+  exams: Choice[];
+  layouts: Choice[];
+  error: string | null;
+  setError: (e: string | null) => void;
+}) {
+  const [form, setForm] = useState<NewProfile>(NEW_FORM);
+  // One creation at a time: a double click must not make two profiles.
+  const busy = useRef(false);
+  const change = (part: Partial<NewProfile>) => setForm((f) => ({ ...f, ...part }));
+
+  const submit = async (e: Event) => {
+    e.preventDefault();
+    if (busy.current) return;
+    const message = checkNewProfile(form);
+    p.setError(message);
+    if (message) return;
+    busy.current = true;
+    try {
+      await createProfile(form);
+      setForm((f) => ({ ...f, name: "", pin: "" }));
+    } catch {
+      // Not reported: the list simply does not change.
+    } finally {
+      busy.current = false;
+    }
+  };
+
+  return (
+    <section class="ac-section">
+      <h2>Add someone</h2>
+      <p class="ac-line">
+        Each profile keeps its own lessons, results and weak keys. Good for a shared family computer or a coaching lab.
+      </p>
+      <form class="ac-form" onSubmit={submit} noValidate>
+        <label class="field">
+          <span class="field-label">Name</span>
+          <input type="text" maxLength={40} value={form.name} onInput={(e) => change({ name: e.currentTarget.value })} />
+        </label>
+        <SelectField label="Preparing for" value={form.exam} choices={p.exams} onChoose={(exam) => change({ exam })} />
+        <SelectField label="Layout" value={form.layout} choices={p.layouts} onChoose={(layout) => change({ layout })} />
+        <label class="field">
+          <span class="field-label">PIN (optional)</span>
+          <input
+            type="password"
+            inputMode="numeric"
+            autoComplete="off"
+            value={form.pin}
+            onInput={(e) => change({ pin: e.currentTarget.value })}
+          />
+          <span class="ac-note">Keeps siblings out of your stats. It isn’t a password.</span>
+        </label>
+        <div class="ac-submit">
+          <button type="submit" class="button primary">
+            Create profile
+          </button>
+        </div>
+        {p.error && (
+          <p class="ac-error" role="alert">
+            {p.error}
+          </p>
+        )}
+      </form>
+    </section>
+  );
+}
+
+function SelectField(p: { label: string; value: string; choices: Choice[]; onChoose: (value: string) => void }) {
+  return (
+    <label class="field">
+      <span class="field-label">{p.label}</span>
+      <select value={p.value} onChange={(e) => p.onChoose(e.currentTarget.value)}>
+        {p.choices.map((c) => (
+          <option key={c.value} value={c.value}>
+            {c.label}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+function RestoreSection() {
+  const [status, setStatus] = useState<string | null>(null);
+  const input = useRef<HTMLInputElement>(null);
+  const chosen = async () => {
+    const el = input.current;
+    const file = el?.files?.[0];
+    if (!el || !file) return;
+    // Cleared so that choosing the same file again is a new choice.
+    el.value = "";
+    try {
+      const id = await restoreBackup(file);
+      setActiveProfileId(id);
+      setStatus(RESTORED);
+    } catch (err) {
+      setStatus(restoreMessage(err));
+    }
+  };
+  return (
+    <section class="ac-section">
+      <h2>Move progress to another computer</h2>
+      <p class="ac-line">
+        Everything is stored in this browser only. Download a backup above, then restore it here on the other computer.
+      </p>
+      <input ref={input} type="file" accept=".json,application/json" hidden onChange={() => void chosen()} />
+      <button type="button" class="button" onClick={() => input.current?.click()}>
+        Restore a backup
+      </button>
+      {status && (
+        <p class="ac-status" role="status">
+          {status}
+        </p>
+      )}
+    </section>
+  );
+}

@@ -4,6 +4,8 @@ import type { FunctionComponent } from "preact";
 
 import type { ScreenKey } from "../pages";
 import { PracticeClient } from "../screens/practice/PracticeClient";
+import { TodayClient } from "../screens/today/TodayClient";
+import { KeyGame } from "../screens/keys/KeyGame";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
 
@@ -20,7 +22,7 @@ function Placeholder() {
 
 export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   home: Placeholder,
-  today: Placeholder,
+  today: TodayClient,
   practice: PracticeClient,
   exam: Placeholder,
   exams: Placeholder,
@@ -28,7 +30,7 @@ export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   learn: Placeholder,
   learnStart: Placeholder,
   layoutGuide: Placeholder,
-  keys: Placeholder,
+  keys: KeyGame,
   progress: Placeholder,
   account: Placeholder,
   privacy: Placeholder,

@@ -72,7 +72,7 @@ function initialState(search: string): { view: "flow" | "split"; wheels: Wheels;
 }
 
 /** Resolves once the engine answers; the screen draws nothing of its own before that. */
-function useEngine(): boolean {
+export function useEngine(): boolean {
   const [ok, setOk] = useState(false);
   useEffect(() => {
     let live = true;

@@ -55,7 +55,8 @@ function Play() {
   const profileId = profile?.id;
   const [set, setSet] = useState(0);
   const [showKeyboard, setShowKeyboard] = useState(true);
-  const [best, setBest] = useState<number | undefined>(undefined);
+  // Bumped when a round stores a new best, so the bar reads the store again.
+  const [stored, setStored] = useState(0);
   // The best stored before the round that just ended, for the result's comparison.
   const [previous, setPrevious] = useState<number | undefined>(undefined);
   const [hint, setHint] = useState(false);
@@ -67,13 +68,15 @@ function Play() {
   const game = useMemo(() => new Game(layoutId, set), [layoutId, set]);
   useEffect(() => () => game.dispose(), [game]);
 
-  useEffect(() => setBest(readKeygameBest(profileId, layoutId, set)), [profileId, layoutId, set]);
+  const best = useMemo(() => readKeygameBest(profileId, layoutId, set), [profileId, layoutId, set, stored]);
 
   const view = game.view();
   const result = view.phase === "done" ? game.result() : null;
 
-  // The hint shows once a target has waited its delay; a wrong press does not restart it.
-  useEffect(() => {
+  // The hint shows once a target has waited its delay; a wrong press does not restart it. Layout
+  // effects here and for the keys below: they are in place when the target is drawn, not a
+  // frame later, so the first press of a quick player is never lost.
+  useLayoutEffect(() => {
     setHint(false);
     if (view.phase !== "play") return;
     const t = setTimeout(() => setHint(true), keyGameHintDelayMs());
@@ -89,7 +92,7 @@ function Play() {
     redraw(undefined);
   };
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (view.phase !== "play") return;
     const onKey = (e: KeyboardEvent) => {
       if (e.ctrlKey || e.metaKey) return;
@@ -112,7 +115,7 @@ function Play() {
         setPrevious(before);
         // A refused write leaves the old best in place; the result still shows.
         if (r && keyGameIsNewBest(r.average, before)) writeKeygameBest(profileId, layoutId, set, r.average);
-        setBest(readKeygameBest(profileId, layoutId, set));
+        setStored((n) => n + 1);
       }
       redraw(undefined);
     };

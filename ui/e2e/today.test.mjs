@@ -15,8 +15,11 @@ after(async () => {
   await app?.close();
 });
 
-/** A fresh browser profile on /today, with Playwright's clock installed before the page loads. */
-async function open() {
+/**
+ * A fresh browser profile on /today, with Playwright's clock installed before the page loads;
+ * `viaNav` comes from the home page through the navigation's "Today".
+ */
+async function open({ viaNav = false } = {}) {
   const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
   await context.addInitScript(() => localStorage.setItem("vn:onboarded", "1"));
   const page = await context.newPage();
@@ -24,7 +27,8 @@ async function open() {
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
   await page.clock.install();
-  await page.goto(app.url("/today"));
+  await page.goto(app.url(viaNav ? "/" : "/today"));
+  if (viaNav) await page.locator(".main-nav a", { hasText: "Today" }).click();
   await page.getByRole("button", { name: "Start today's session" }).waitFor();
   return { page, context, errors };
 }
@@ -145,7 +149,7 @@ test("the routine runs its four stages and the streak counts today after the war
 // A new profile has no streak yet; with every key of the layout open, the second stage leaves
 // the key path for common words.
 test("no results sleep on a zero streak, and every key open makes the second stage All the keys", async () => {
-  const { page, context, errors } = await open();
+  const { page, context, errors } = await open({ viaNav: true });
   assert.match(await card(page).textContent(), /^0day streakStart one today\./);
   assert.equal(await card(page).locator("img").getAttribute("src"), "/brand/poses/sleep.svg");
   await seed(page, { profile: { keysOpen: { remington: 1000 } } });

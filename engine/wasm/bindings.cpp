@@ -1141,22 +1141,15 @@ namespace {
 
 namespace kg = vornelo::session::keygame;
 
-// A whole-number seed from the page's number (0 when it passes none).
-vornelo::content::SeededRandom seeded(const val& seed) {
-  const auto d = number(seed);
-  return vornelo::content::SeededRandom(
-      d ? static_cast<uint64_t>(std::fmod(std::fabs(*d), 9007199254740992.0)) : 0);
-}
-
 // One game on one key set of one layout; the page deletes it when the screen goes. The
 // generator is seeded afresh by every start, from the seed the page passes.
 class KeyGameJs {
  public:
   KeyGameJs(const std::string& layout, const val& set)
-      : game_(layoutIdOf(layout), static_cast<int>(number(set).value_or(-1))) {}
+      : game_(layoutIdOf(layout), wholeNumber(number(set).value_or(-1))) {}
 
   void start(double now, const val& seed) {
-    rng_ = seeded(seed);
+    rng_ = contentjs::generator(seed);
     game_.start(now, rng_);
   }
   std::string press(const val& token, double now) {

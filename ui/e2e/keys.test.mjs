@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
+import { openWithClock } from "./routine-page.mjs";
 
 let app;
 before(async () => {
@@ -15,14 +16,7 @@ after(async () => {
 });
 
 async function open() {
-  const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
-  await context.addInitScript(() => localStorage.setItem("vn:onboarded", "1"));
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
-  await page.clock.install();
-  await page.goto(app.url("/keys"));
+  const { page, context, errors } = await openWithClock(app, "/keys");
   await startButton(page).waitFor();
   return { page, context, errors };
 }

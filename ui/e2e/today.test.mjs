@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
+import { openWithClock } from "./routine-page.mjs";
 
 let app;
 before(async () => {
@@ -20,14 +21,7 @@ after(async () => {
  * `viaNav` comes from the home page through the navigation's "Today".
  */
 async function open({ viaNav = false } = {}) {
-  const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
-  await context.addInitScript(() => localStorage.setItem("vn:onboarded", "1"));
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
-  await page.clock.install();
-  await page.goto(app.url(viaNav ? "/" : "/today"));
+  const { page, context, errors } = await openWithClock(app, viaNav ? "/" : "/today");
   if (viaNav) await page.locator(".main-nav a", { hasText: "Today" }).click();
   await page.getByRole("button", { name: "Start today's session" }).waitFor();
   return { page, context, errors };

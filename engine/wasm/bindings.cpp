@@ -1133,3 +1133,92 @@ EMSCRIPTEN_BINDINGS(keys) {
     return vk::fingerSentence(t ? std::optional<std::string_view>(*t) : std::nullopt, apple);
   });
 }
+
+// --- find-the-key game
+#include "engine/session/keygame.h"
+
+namespace {
+
+namespace kg = vornelo::session::keygame;
+
+// One game on one key set of one layout; the page deletes it when the screen goes. The
+// generator is seeded afresh by every start, from the seed the page passes.
+class KeyGameJs {
+ public:
+  KeyGameJs(const std::string& layout, const val& set)
+      : game_(layoutIdOf(layout), wholeNumber(number(set).value_or(-1))) {}
+
+  void start(double now, const val& seed) {
+    rng_ = contentjs::generator(seed);
+    game_.start(now, rng_);
+  }
+  std::string press(const val& token, double now) {
+    const auto t = tokenOf(token);
+    if (!t) return "ignored";
+    switch (game_.press(*t, now, rng_)) {
+      case kg::Press::wrong: return "wrong";
+      case kg::Press::found: return "found";
+      case kg::Press::finished: return "finished";
+      case kg::Press::ignored: break;
+    }
+    return "ignored";
+  }
+  void stop() { game_.stop(); }
+
+  val view() const {
+    static const char* const PHASES[] = {"ready", "play", "done"};
+    val o = val::object();
+    o.set("phase", std::string(PHASES[static_cast<int>(game_.phase())]));
+    o.set("target", game_.target());
+    o.set("found", game_.found());
+    o.set("wrong", game_.wrong());
+    o.set("shownAt", game_.shownAt());
+    return o;
+  }
+  val result() const {
+    const auto& r = game_.result();
+    if (!r) return val::null();
+    val o = val::object();
+    o.set("average", r->average);
+    o.set("accuracy", r->accuracy);
+    o.set("perKey", records(r->perKey, [](val& p, const kg::KeyTime& k) {
+            p.set("token", k.token);
+            p.set("ms", k.ms);
+          }));
+    return o;
+  }
+  val targets() const { return textList(game_.targets()); }
+
+ private:
+  kg::Game game_;
+  vornelo::content::SeededRandom rng_{0};
+};
+
+val keyGameSetsJs() {
+  return records(kg::KEY_SETS(), [](val& o, const kg::KeySet& s) {
+    o.set("name", std::string(s.name));
+    o.set("tokens", textList(s.tokens));
+  });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(keygame) {
+  class_<KeyGameJs>("KeyGame")
+      .constructor<const std::string&, const val&>()
+      .function("start", &KeyGameJs::start)
+      .function("press", &KeyGameJs::press)
+      .function("stop", &KeyGameJs::stop)
+      .function("view", &KeyGameJs::view)
+      .function("result", &KeyGameJs::result)
+      .function("targets", &KeyGameJs::targets);
+  function("KEY_SETS", &keyGameSetsJs);
+  function("keyGameRound", +[] { return kg::ROUND; });
+  function("keyGameHintDelayMs", +[] { return kg::HINT_DELAY_MS; });
+  function("keyGameHeatStep", +[](double ms) { return kg::heatStep(wholeNumber(ms)); });
+  function("keyGameIsNewBest", +[](double average, const val& previous) {
+    const auto p = number(previous);
+    return kg::isNewBest(wholeNumber(average),
+                         p ? std::optional<int>(wholeNumber(*p)) : std::nullopt);
+  });
+}

@@ -45,7 +45,8 @@ export const PAGES: readonly Page[] = [
     file: "today.html",
     screen: "today",
     title: "Today's 10 minutes: daily Hindi and English typing practice · Vornelo",
-    description: "A ten-minute daily typing routine in four stages, on Remington, InScript, Mac phonetic or English.",
+    description:
+      "A guided 10-minute typing session for every day: home-row warm-up, new keys, weak keys and real sentences, with a daily streak. हर दिन दस मिनट टाइपिंग अभ्यास।",
   },
   {
     path: "/practice",
@@ -129,7 +130,8 @@ export const PAGES: readonly Page[] = [
     file: "keys.html",
     screen: "keys",
     title: "Find the key: Hindi and English keyboard reaction game · Vornelo",
-    description: "A reaction game that teaches where every Hindi and English key sits on the keyboard.",
+    description:
+      "A quick game for beginners: a letter appears, press its key without looking down. Learn Remington, InScript or QWERTY key positions and see which keys your fingers already know. कुंजी खोजो खेल।",
   },
   {
     path: "/progress",

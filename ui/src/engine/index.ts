@@ -5,3 +5,4 @@ export * from "./store";
 export * from "./content";
 export * from "./keys";
 export * from "./session";
+export * from "./keygame";

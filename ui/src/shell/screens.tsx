@@ -7,7 +7,9 @@ import { AccountClient } from "../screens/account/AccountClient";
 import { ExamClient } from "../screens/exam/ExamClient";
 import { ExamInfo, ExamsList } from "../screens/exams/ExamPages";
 import { PracticeClient } from "../screens/practice/PracticeClient";
+import { KeyGame } from "../screens/keys/KeyGame";
 import { ProgressClient } from "../screens/progress/ProgressClient";
+import { TodayClient } from "../screens/today/TodayClient";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
 
@@ -24,7 +26,7 @@ function Placeholder() {
 
 export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   home: Placeholder,
-  today: Placeholder,
+  today: TodayClient,
   practice: PracticeClient,
   exam: ExamClient,
   exams: ExamsList,
@@ -32,7 +34,7 @@ export const SCREENS: Record<ScreenKey, FunctionComponent> = {
   learn: Placeholder,
   learnStart: Placeholder,
   layoutGuide: Placeholder,
-  keys: Placeholder,
+  keys: KeyGame,
   progress: ProgressClient,
   account: AccountClient,
   privacy: Placeholder,

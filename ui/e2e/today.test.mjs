@@ -1,0 +1,162 @@
+// The Today screen in real Chromium on the host's test server: the streak card from saved
+// results, the whole routine of four stages run through with Playwright's clock (the warm-up
+// is a timed minute), the note after each stage and the streak it leaves, and the second stage
+// once every key is open.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+import { openWithClock } from "./routine-page.mjs";
+
+let app;
+before(async () => {
+  app = await startApp();
+});
+after(async () => {
+  await app?.close();
+});
+
+/**
+ * A fresh browser profile on /today, with Playwright's clock installed before the page loads;
+ * `viaNav` comes from the home page through the navigation's "Today".
+ */
+async function open({ viaNav = false } = {}) {
+  const { page, context, errors } = await openWithClock(app, viaNav ? "/" : "/today");
+  if (viaNav) await page.locator(".main-nav a", { hasText: "Today" }).click();
+  await page.getByRole("button", { name: "Start today's session" }).waitFor();
+  return { page, context, errors };
+}
+
+/**
+ * Writes results `daysBack` calendar days before today (local noon) and changes the profile,
+ * then reloads so the screen reads them, as a user coming back would.
+ */
+async function seed(page, { daysBack = [], profile = {} }) {
+  await page.evaluate(
+    async ({ daysBack, profile }) => {
+      const profileId = Number(localStorage.getItem("vn:activeProfile"));
+      const db = await new Promise((ok, fail) => {
+        const r = indexedDB.open("vornelo");
+        r.onsuccess = () => ok(r.result);
+        r.onerror = () => fail(r.error);
+      });
+      await new Promise((ok, fail) => {
+        const tx = db.transaction(["results", "profiles"], "readwrite");
+        const now = new Date();
+        for (const back of daysBack) {
+          const ts = new Date(now.getFullYear(), now.getMonth(), now.getDate() - back, 12).getTime();
+          tx.objectStore("results").add({
+            profileId, ts, layout: "remington", kind: "practice", source: "words", test: "words 25 · words",
+            lesson: null, secs: 60, netWpm: 20, grossWpm: 22, accuracy: 95, kdph: 6000, words: 25,
+            correctWords: 24, keystrokes: 120, errors: 2, marks: null, consistency: 80,
+          });
+        }
+        const profiles = tx.objectStore("profiles");
+        const get = profiles.get(profileId);
+        get.onsuccess = () => profiles.put({ ...get.result, ...profile });
+        tx.oncomplete = ok;
+        tx.onerror = () => fail(tx.error);
+      });
+      db.close();
+    },
+    { daysBack, profile },
+  );
+  await page.reload();
+  await page.getByRole("button", { name: "Start today's session" }).waitFor();
+}
+
+const card = (page) => page.getByRole("region", { name: "Day streak" });
+const strip = (page) => page.getByRole("list", { name: "Last 7 days" }).locator("li");
+const stageTexts = (page) => page.getByRole("list", { name: "Stages" }).locator("li").allTextContents();
+
+/** Types `n` words (a wrong letter each: the routine does not care how well) and waits for the result. */
+async function typeWords(page, n) {
+  await page.waitForSelector(".sheet:not(.is-loading)");
+  for (let i = 0; i < n; i++) {
+    await page.keyboard.press("KeyX");
+    await page.keyboard.press("Space");
+  }
+}
+
+async function noteText(page) {
+  const note = page.locator(".result-view .td-note");
+  await note.waitFor();
+  return note.textContent();
+}
+
+// Yesterday and the day before were practised: the streak stands at 2 until the first test of
+// today, which the warm-up's minute saves. Each stage ends on its note and the next starts from
+// its button; after the fourth the routine rests on the closing note.
+test("the routine runs its four stages and the streak counts today after the warm-up", async () => {
+  const { page, context, errors } = await open();
+  assert.equal(await page.title(), "Today's 10 minutes: daily Hindi and English typing practice · Vornelo");
+  assert.equal(await page.locator("h1").textContent(), "Today's 10 minutes");
+  await seed(page, { daysBack: [1, 2] });
+
+  assert.match(await card(page).textContent(), /^2day streakPractise today to keep it going\./);
+  assert.equal(await card(page).locator("img").getAttribute("src"), "/brand/poses/excited.svg");
+  assert.equal(await strip(page).count(), 7);
+  const marks = await strip(page).evaluateAll((lis) => lis.map((li) => li.dataset.practised === "true"));
+  assert.deepEqual(marks, [false, false, false, false, true, true, false]);
+  const today = await page.evaluate(() => new Date().toDateString());
+  assert.equal(await strip(page).last().getAttribute("title"), today);
+  assert.match(await strip(page).last().textContent(), /^[MTWFS]$/);
+  assert.match(await page.locator(".td-start").textContent(), /About 10 minutes on Remington\. Change the layout on the Practice page\./);
+  assert.match((await stageTexts(page))[1], /^2New keysनई कुंजियाँKey path: 6 keys open\./);
+
+  // Warm-up: a timed minute on the home row. A few words, then the clock runs out.
+  await page.getByRole("button", { name: "Start today's session" }).click();
+  await typeWords(page, 3);
+  assert.match(await page.locator(".meta-clock").textContent(), /left$/);
+  assert.match((await stageTexts(page))[0], /^1Warm-up/);
+  await page.clock.fastForward(61_000);
+  assert.equal(await noteText(page), "Warm-up done. Next: new keys.Next: New keys");
+  assert.match((await stageTexts(page))[0], /^✓Warm-up/);
+  await page.waitForFunction(() => /^3day streakYou practised today\./.test(document.querySelector(".td-streak")?.textContent ?? ""));
+  assert.equal(await strip(page).last().getAttribute("data-practised"), "true");
+
+  // The three word stages: 25, 20 and 30 words.
+  for (const [n, next] of [[25, "Weak keys"], [20, "Real sentences"]]) {
+    await page.getByRole("button", { name: /^Next: / }).click();
+    assert.match(await page.locator(".meta-clock").textContent(), new RegExp(`^0/${n} words`));
+    await typeWords(page, n);
+    assert.match(await noteText(page), new RegExp(`done\\. Next: ${next.toLowerCase()}\\.Next: ${next}$`));
+  }
+  await page.getByRole("button", { name: "Next: Real sentences" }).click();
+  assert.match(await page.locator(".meta-clock").textContent(), /^0\/30 words/);
+  await typeWords(page, 30);
+  assert.equal(
+    await noteText(page),
+    "Done for today! Streak: 3 days. Come back tomorrow, ten minutes is enough.See progress",
+  );
+  assert.equal(await page.getByRole("link", { name: "See progress", exact: true }).getAttribute("href"), "/progress");
+  assert.deepEqual((await stageTexts(page)).map((t) => t[0]), ["✓", "✓", "✓", "✓"]);
+
+  // Nothing of the routine is kept: coming back starts before the first stage, the streak stays.
+  await page.reload();
+  await page.getByRole("button", { name: "Start today's session" }).waitFor();
+  await page.waitForFunction(() => /^3day streak/.test(document.querySelector(".td-streak")?.textContent ?? ""));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A new profile has no streak yet; with every key of the layout open, the second stage leaves
+// the key path for common words.
+test("no results sleep on a zero streak, and every key open makes the second stage All the keys", async () => {
+  const { page, context, errors } = await open({ viaNav: true });
+  assert.match(await card(page).textContent(), /^0day streakStart one today\./);
+  assert.equal(await card(page).locator("img").getAttribute("src"), "/brand/poses/sleep.svg");
+  await seed(page, { profile: { keysOpen: { remington: 1000 } } });
+  assert.match(
+    (await stageTexts(page))[1],
+    /^2All the keysसभी कुंजियाँEvery key is open\. Common words, with your weakest keys mixed in\.$/,
+  );
+  await page.getByRole("button", { name: "Start today's session" }).click();
+  await typeWords(page, 1);
+  await page.clock.fastForward(61_000);
+  await noteText(page);
+  await page.getByRole("button", { name: "Next: All the keys" }).click();
+  assert.match(await page.locator(".meta-clock").textContent(), /^0\/25 words/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -1,0 +1,66 @@
+// The routine's four stages. They add no content of their own: each is a test configuration
+// for the test builder and the key path, run in the typing test on the profile's layout.
+
+export interface StageTest {
+  source: "lesson" | "path" | "words" | "weak" | "sentences";
+  lesson: number;
+  mode: "words" | "time";
+  limit: number;
+}
+
+export interface Stage {
+  title: string;
+  hindi: string;
+  what: string;
+  test: StageTest;
+}
+
+const words = (source: StageTest["source"], limit: number): StageTest => ({ source, lesson: 0, mode: "words", limit });
+
+/**
+ * The stages for a profile with `open` keys open on a layout whose key order holds `orderLength`
+ * keys. Once every key is open there is no new key to learn, so the second stage turns to
+ * common words.
+ */
+export function todayStages(open: number, orderLength: number): Stage[] {
+  const allOpen = open >= orderLength;
+  return [
+    {
+      title: "Warm-up",
+      hindi: "वार्म-अप",
+      what: "One minute on the home row. Fingers find their places.",
+      test: { source: "lesson", lesson: 0, mode: "time", limit: 60 },
+    },
+    allOpen
+      ? {
+          title: "All the keys",
+          hindi: "सभी कुंजियाँ",
+          what: "Every key is open. Common words, with your weakest keys mixed in.",
+          test: words("words", 25),
+        }
+      : {
+          title: "New keys",
+          hindi: "नई कुंजियाँ",
+          what: `Key path: ${open} keys open. Lessons lean on your weakest key; the next key opens when all are at target speed.`,
+          test: words("path", 25),
+        },
+    {
+      title: "Weak keys",
+      hindi: "कमज़ोर कुंजियाँ",
+      what: "Words packed with the keys you miss most.",
+      test: words("weak", 20),
+    },
+    {
+      title: "Real sentences",
+      hindi: "पूरे वाक्य",
+      what: "Finish with whole sentences, the way the exam reads.",
+      test: words("sentences", 30),
+    },
+  ];
+}
+
+/** A stage's mark in the list: done before the current stage, or once the current one's test ended. */
+export function stageMark(index: number, current: number, finished: number | null): "done" | "current" | "" {
+  if (index < current || (index === current && finished === current)) return "done";
+  return index === current ? "current" : "";
+}

@@ -21,6 +21,7 @@
 
 #include "engine/cli/commands.h"
 #include "engine/cli/json.h"
+#include "engine/cli/numbers.h"
 #include "engine/content/bank.h"
 #include "engine/content/key_path.h"
 #include "engine/content/random.h"
@@ -45,12 +46,6 @@ int fail(const std::string& message) {
 std::string textOr(const json::Value& o, const char* name, std::string fallback) {
   const json::Value* v = o.get(name);
   return v && v->isString() ? v->asString() : fallback;
-}
-
-std::optional<double> numberOf(const json::Value& o, const char* name) {
-  const json::Value* v = o.get(name);
-  if (!v || !v->isNumber()) return std::nullopt;
-  return v->asNumber();
 }
 
 bool flagOf(const json::Value& o, const char* name) {
@@ -113,7 +108,8 @@ session::Session::WordSupply builderSupply(const Config& config,
   request.step = config.step;
   return [request, rng](int count, bool) mutable {
     request.count = count;
-    return content::makeTest(request, *rng).words;
+    // The source was checked against the builder's before the session started.
+    return content::makeTest(request, *rng).value_or(content::TestResult{}).words;
   };
 }
 
@@ -131,6 +127,8 @@ session::Session::WordSupply listSupply(std::vector<std::string> words, bool rep
   };
 }
 
+// An event, or none when the line is not one or its time is not a finite number of
+// milliseconds within MAX_EVENT_MS.
 std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
   if (!v.isObject()) return std::nullopt;
   const std::string type = textOr(v, "type", "");
@@ -150,7 +148,12 @@ std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
   }
   e.key = {textOr(v, "code", ""), textOr(v, "key", ""), flagOf(v, "shift"),
            flagOf(v, "alt"),      flagOf(v, "ctrl"),    flagOf(v, "meta")};
-  e.t = numberOf(v, "t").value_or(previousT);
+  e.t = previousT;
+  if (const json::Value* t = v.get("t")) {
+    const auto ms = eventTimeOf(*t);
+    if (!ms) return std::nullopt;
+    e.t = *ms;
+  }
   return e;
 }
 
@@ -206,10 +209,34 @@ int sessionReplay(const Args& args) {
 
   Config config;
   config.kind = textOr(cfg, "kind", "practice");
+  if (config.kind != "practice" && config.kind != "exam") return fail("kind is practice or exam");
   config.source = textOr(cfg, "source", config.kind == "exam" ? "passage" : "words");
+  if (!content::isTestSource(config.source) && config.source != "path" &&
+      config.source != "passage") {
+    return fail("unknown source '" + config.source + "'");
+  }
   config.mode = textOr(cfg, "mode", config.kind == "exam" ? "time" : "words");
-  config.lesson = static_cast<int>(numberOf(cfg, "lesson").value_or(0));
-  if (auto step = numberOf(cfg, "step")) config.step = static_cast<int>(*step);
+  if (config.mode != "words" && config.mode != "time") return fail("mode is words or time");
+  // Whole numbers are checked before they become integers: a limit of 1e300 must be refused,
+  // not cast. A word limit beyond what the builder serves is clamped by the builder.
+  const struct {
+    const char* name;
+    int lo, hi;
+  } WHOLE[] = {{"lesson", -1000000000, 1000000000},
+               {"step", -1000000000, 1000000000},
+               {"limit", 0, 1000000000}};
+  std::optional<int> whole[3];
+  for (int i = 0; i < 3; ++i) {
+    const json::Value* v = cfg.get(WHOLE[i].name);
+    if (!v) continue;
+    whole[i] = wholeIn(*v, WHOLE[i].lo, WHOLE[i].hi);
+    if (!whole[i]) {
+      return fail(std::string(WHOLE[i].name) + " must be a whole number from " +
+                  std::to_string(WHOLE[i].lo) + " to " + std::to_string(WHOLE[i].hi));
+    }
+  }
+  config.lesson = whole[0].value_or(0);
+  config.step = whole[1];
   config.noBackspace = flagOf(cfg, "noBackspace");
   config.compact = flagOf(cfg, "compact");
   if (const json::Value* p = cfg.get("preset"); p && !p->isNull()) {
@@ -218,9 +245,9 @@ int sessionReplay(const Args& args) {
     config.preset = exams::examBySlug(slug->asString());
     if (!config.preset) return fail("unknown exam '" + slug->asString() + "'");
   }
-  const double defaultLimit =
-      config.preset ? 60.0 * config.preset->minutes : (config.mode == "time" ? 60 : 25);
-  config.limit = static_cast<int>(numberOf(cfg, "limit").value_or(defaultLimit));
+  const int defaultLimit =
+      config.preset ? 60 * config.preset->minutes : (config.mode == "time" ? 60 : 25);
+  config.limit = whole[2].value_or(defaultLimit);
   if (const json::Value* l = cfg.get("layout"); l && l->isString()) {
     const auto id = keys::layoutFromName(l->asString());
     if (!id) return fail("unknown layout '" + l->asString() + "'");
@@ -237,9 +264,13 @@ int sessionReplay(const Args& args) {
     }
     s.setWordSupply(listSupply(std::move(words), config.timed()));
   } else {
-    const auto seed = numberOf(cfg, "seed");
-    auto rng = std::make_shared<content::SeededRandom>(seed ? static_cast<uint64_t>(*seed)
-                                                            : std::random_device{}());
+    std::uint64_t seed = std::random_device{}();
+    if (const json::Value* v = cfg.get("seed")) {
+      const auto s = seedOf(*v);
+      if (!s) return fail("seed must be a finite number");
+      seed = *s;
+    }
+    auto rng = std::make_shared<content::SeededRandom>(seed);
     s.setWordSupply(builderSupply(config, rng));
   }
 

@@ -1,0 +1,95 @@
+// vornelo-engine run as a program, as scripts run it: hostile numbers in its requests and
+// event streams are refused with status 2, or clamped where the engine clamps them, and never
+// reach a cast (this suite runs the sanitizer build of the program too).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the program with `args` (already shell-quoted) and `input` on standard input.
+Outcome runCli(const std::string& args, const std::string& input = "") {
+  const std::string inputPath = testing::TempDir() + "vornelo_cli_input";
+  std::ofstream(inputPath, std::ios::binary) << input;
+  const std::string command =
+      std::string(VORNELO_ENGINE_CLI) + " " + args + " < '" + inputPath + "' 2>/dev/null";
+  Outcome o;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return o;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return o;
+}
+
+size_t countOf(const std::string& s, const std::string& piece) {
+  size_t n = 0;
+  for (size_t i = s.find(piece); i != std::string::npos; i = s.find(piece, i + piece.size())) ++n;
+  return n;
+}
+
+const std::string KEY_D = R"({"type":"keydown","code":"KeyD","key":"d","t":)";
+
+TEST(Cli, HostileNumbersAreRefusedOrClamped) {
+  const struct {
+    const char* name;
+    std::string args;
+    std::string input;
+    int status;
+    const char* outHolds;  // a piece of standard output, or nothing to check
+  } cases[] = {
+      {"count far beyond a test", R"(maketest '{"layoutId":"english","source":"words","count":1e300}')",
+       "", 2, nullptr},
+      {"negative count", R"(maketest '{"layoutId":"english","source":"words","count":-1}')", "", 2,
+       nullptr},
+      {"fractional count", R"(maketest '{"layoutId":"english","source":"words","count":2.5}')", "",
+       2, nullptr},
+      {"huge lesson", R"(maketest '{"layoutId":"english","source":"lesson","count":3,"lesson":-1e19}')",
+       "", 2, nullptr},
+      {"huge step", R"(maketest '{"layoutId":"remington","source":"special","count":3,"step":1e10}')",
+       "", 2, nullptr},
+      {"huge seed is still a seed",
+       R"(maketest '{"layoutId":"english","source":"words","count":2,"seed":-1e300}')", "", 0,
+       R"({"words":[)"},
+      {"unknown source", R"(maketest '{"layoutId":"english","source":"path","count":3}')", "", 2,
+       nullptr},
+      {"unknown session source", R"(session '{"source":"bogus"}')", "", 2, nullptr},
+      {"unknown mode", R"(session '{"mode":"forever"}')", "", 2, nullptr},
+      {"session limit beyond int", R"(session '{"limit":1e300}')", "", 2, nullptr},
+      {"negative session limit", R"(session '{"limit":-5}')", "", 2, nullptr},
+      {"session seed beyond uint64", R"(session '{"seed":1e300,"words":["d"]}')", "", 0,
+       R"("secs":0)"},
+      {"event time beyond any clock", R"(session '{"words":["क"]}')", KEY_D + "1e300}\n", 2,
+       nullptr},
+      {"event time not a number", R"(session '{"words":["क"]}')", KEY_D + "\"soon\"}\n", 2,
+       nullptr},
+      {"clock running backwards", R"(session '{"words":["क","क"]}')",
+       KEY_D + "5000}\n" + KEY_D + "-3e13}\n", 0, R"("secs":0)"},
+      {"adaptive count beyond int", "adaptive english 6 99999999999", "", 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = runCli(c.args, c.input);
+    EXPECT_EQ(o.status, c.status) << c.name;
+    if (c.outHolds) {
+      EXPECT_NE(o.out.find(c.outHolds), std::string::npos) << c.name << ": " << o.out;
+    }
+  }
+}
+
+// A word limit beyond what one test serves is clamped by the builder, not served.
+TEST(Cli, LargeCountsAreClampedToOneTest) {
+  const Outcome o = runCli(R"(maketest '{"layoutId":"english","source":"words","count":1e9,"seed":1}')");
+  ASSERT_EQ(o.status, 0);
+  EXPECT_EQ(countOf(o.out, "\",\"") + 1, 10000u);
+}
+
+}  // namespace

@@ -92,4 +92,32 @@ TEST(Cli, LargeCountsAreClampedToOneTest) {
   EXPECT_EQ(countOf(o.out, "\",\"") + 1, 10000u);
 }
 
+// The tables a developer checks from the command line: a cell of the key map with its chord
+// and label, the lessons and the exam records; and a key-path session on a new profile, which
+// leans on the focus key the page would pick (न, typed by u, for the six first Remington keys).
+TEST(Cli, PrintsTheTablesAndThePathSession) {
+  const struct {
+    const char* args;
+    const char* outHolds;
+  } cases[] = {
+      {"layout remington",
+       R"({"token":"⌥D","out":"ष्ठ","code":"KeyD","shift":true,"alt":true,"label":"AltGr ⇧ d"})"},
+      {"layout english", R"({"token":"{","out":"{","code":"BracketLeft","shift":true)"},
+      {"lessons inscript", R"("name":"Home row")"},
+      {"exams", R"("slug":"rssb-ldc-typing-test")"},
+      {R"(session '{"source":"path","layout":"remington","seed":3}')", R"("focus":"u")"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = runCli(c.args);
+    EXPECT_EQ(o.status, 0) << c.args;
+    EXPECT_NE(o.out.find(c.outHolds), std::string::npos) << c.args << ": " << o.out.substr(0, 300);
+  }
+  const Outcome path = runCli(R"(session '{"source":"path","layout":"remington","seed":3}')");
+  const size_t words = path.out.find(R"("testWords":[)");
+  ASSERT_NE(words, std::string::npos);
+  const std::string list = path.out.substr(words, path.out.find(']', words) - words);
+  EXPECT_GE(countOf(list, "न"), 15u) << list;  // about 4 words in 5 of 25 hold न
+  EXPECT_EQ(runCli("layout qwertz").status, 2);
+}
+
 }  // namespace

@@ -12,6 +12,9 @@ int version(const Args&) {
 namespace {
 const Command ALL[] = {
     {"version", "", version},
+    {"layout", "LAYOUT", tablesLayout},
+    {"lessons", "LAYOUT", tablesLessons},
+    {"exams", "", tablesExams},
     {"bank", "LANG", contentBank},
     {"keyorder", "LAYOUT", contentKeyOrder},
     {"pool", "LAYOUT [JSON_ALLOWED]", contentPool},

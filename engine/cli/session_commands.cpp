@@ -1,18 +1,24 @@
 // vornelo-engine session CONFIG_JSON: replays a typing test from recorded page events.
 //
 //   CONFIG_JSON  {"kind", "source", "mode", "limit", "layout", "noBackspace", "preset",
-//                 "lesson", "step", "compact", "words": [...], "seed"}
+//                 "lesson", "step", "compact", "words": [...], "seed", "open",
+//                 "stats": {TOKEN: {"hit", "miss", "n", "ema", "acc"}}}
 //   stdin        one event per line: {"type", "code", "key", "shift", "alt", "ctrl", "meta",
 //                 "t"}, type one of keydown, keyup, blur, tick, end; t in milliseconds
-//   stdout       the test report as one JSON object
+//   stdout       the test report as one JSON object, with the words the test showed in
+//                "testWords" and, on the key path, its focus key in "focus"
 //
 // The exam is named by its slug in "preset"; without "layout" an exam is typed on its own
 // layout and anything else on remington. Words come from "words" (started over when a timed
-// test needs more), else from the content builder, seeded by "seed" when given. With no end
+// test needs more), else from the content builder, seeded by "seed" when given. The key path
+// ("source": "path") opens "open" keys (a new profile's count when absent) and leans on the
+// focus key of those keys' statistics in "stats", as the page does. With no end
 // event, the stream's end ends the test at the last event's time. Tab starts afresh, as it
 // does on the page.
 #include <cstdio>
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -92,13 +98,24 @@ session::Session::WordSupply passageSupply(keys::LayoutId layout,
   };
 }
 
-session::Session::WordSupply builderSupply(const Config& config,
+// The key path as the page runs it: the focus is the weakest open key by its statistics.
+struct PathChoice {
+  int open = 0;
+  std::map<std::string, content::KeyStat> stats;
+
+  std::optional<std::string> focus(keys::LayoutId id) const {
+    const double target = content::defaultTarget(keys::layout(id).lang);
+    return content::focusKey(content::keyStates(id, open, stats, target));
+  }
+};
+
+session::Session::WordSupply builderSupply(const Config& config, const PathChoice& path,
                                            std::shared_ptr<content::Random> rng) {
   if (config.isExam() || config.source == "passage") return passageSupply(config.layout, rng);
   if (config.source == "path") {
-    const int open = content::openCount({}, config.layout);
-    return [layout = config.layout, open, rng](int count, bool) {
-      return content::adaptiveWords(layout, open, std::nullopt, count, *rng);
+    return [id = config.layout, open = path.open, focus = path.focus(config.layout), rng](
+               int count, bool) {
+      return content::adaptiveWords(id, open, focus, count, *rng);
     };
   }
   content::TestRequest request;
@@ -129,6 +146,30 @@ session::Session::WordSupply listSupply(std::vector<std::string> words, bool rep
 
 // An event, or none when the line is not one or its time is not a finite number of
 // milliseconds within MAX_EVENT_MS.
+// "stats" of the config: token -> record with finite numbers; none when malformed.
+std::optional<std::map<std::string, content::KeyStat>> statsOf(const json::Value* v) {
+  std::map<std::string, content::KeyStat> out;
+  if (!v) return out;
+  if (!v->isObject()) return std::nullopt;
+  for (const auto& [token, rec] : v->asObject()) {
+    if (!rec.isObject()) return std::nullopt;
+    content::KeyStat s;
+    s.token = token;
+    for (auto [name, field] : {std::pair{"hit", &s.hit}, {"miss", &s.miss}, {"n", &s.n}}) {
+      const json::Value* f = rec.get(name);
+      if (f && (!f->isNumber() || !std::isfinite(f->asNumber()))) return std::nullopt;
+      if (f) *field = f->asNumber();
+    }
+    for (auto [name, field] : {std::pair{"ema", &s.ema}, {"acc", &s.acc}}) {
+      const json::Value* f = rec.get(name);
+      if (f && (!f->isNumber() || !std::isfinite(f->asNumber()))) return std::nullopt;
+      if (f) *field = f->asNumber();
+    }
+    out.emplace(token, s);
+  }
+  return out;
+}
+
 std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
   if (!v.isObject()) return std::nullopt;
   const std::string type = textOr(v, "type", "");
@@ -257,6 +298,7 @@ int sessionReplay(const Args& args) {
   }
 
   session::Session s;
+  std::optional<std::string> focus;
   if (const json::Value* w = cfg.get("words"); w && w->isArray()) {
     std::vector<std::string> words;
     for (const auto& e : w->asArray()) {
@@ -271,7 +313,18 @@ int sessionReplay(const Args& args) {
       seed = *s;
     }
     auto rng = std::make_shared<content::SeededRandom>(seed);
-    s.setWordSupply(builderSupply(config, rng));
+    PathChoice path;
+    path.open = content::openCount({}, config.layout);
+    if (const json::Value* v = cfg.get("open")) {
+      const auto open = wholeIn(*v, 0, 1000);
+      if (!open) return fail("open must be a whole number from 0 to 1000");
+      path.open = *open;
+    }
+    const auto stats = statsOf(cfg.get("stats"));
+    if (!stats) return fail("stats must map key tokens to records of finite numbers");
+    path.stats = *stats;
+    if (config.source == "path" && !config.isExam()) focus = path.focus(config.layout);
+    s.setWordSupply(builderSupply(config, path, rng));
   }
 
   std::vector<StreamEvent> events;
@@ -287,7 +340,11 @@ int sessionReplay(const Args& args) {
     lastT = e->t;
     events.push_back(*e);
   }
-  std::puts(json::write(reportJson(session::replay(s, config, events))).c_str());
+  json::Value report = reportJson(session::replay(s, config, events));
+  json::Array shown(s.words().begin(), s.words().end());
+  report.asObject().emplace_back("testWords", std::move(shown));
+  if (focus) report.asObject().emplace_back("focus", *focus);
+  std::puts(json::write(report).c_str());
   return 0;
 }
 

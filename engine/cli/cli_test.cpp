@@ -120,4 +120,15 @@ TEST(Cli, PrintsTheTablesAndThePathSession) {
   EXPECT_EQ(runCli("layout qwertz").status, 2);
 }
 
+// A legacy file as an old editor saved it (Windows-1252 bytes): read into Unicode, with a code
+// outside the font charts kept in place and failing the run.
+TEST(Cli, LegacyReadsOldFilesAndFailsOnUnknownCodes) {
+  const Outcome ok = runCli("legacy", "Hkkjr \xd8" "e \x83\n");
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.out, "भारत क्रम १\n");
+  const Outcome unknown = runCli("legacy", "dk\xd4k");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.out, "काÔा");
+}
+
 }  // namespace

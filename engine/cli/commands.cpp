@@ -25,6 +25,7 @@ const Command ALL[] = {
     {"run", "LAYOUT [JSON_TOKENS]", keysRun},
     {"progress", "LAYOUT [TARGET [JSON_TOKENS]]", keysProgress},
     {"session", "CONFIG_JSON < EVENTS", sessionReplay},
+    {"legacy", "< LEGACY_TEXT", keysLegacy},
 };
 }  // namespace
 

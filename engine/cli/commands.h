@@ -32,6 +32,7 @@ int contentAdaptive(const Args& args);
 int keysEncode(const Args& args);
 int keysRun(const Args& args);
 int keysProgress(const Args& args);
+int keysLegacy(const Args& args);
 
 // tables_commands.cpp
 int tablesLayout(const Args& args);

@@ -925,6 +925,7 @@ EMSCRIPTEN_BINDINGS(content) {
 
 // --- keys
 #include "engine/keys/keys.h"
+#include "engine/keys/legacy.h"
 
 namespace {
 
@@ -1139,6 +1140,16 @@ EMSCRIPTEN_BINDINGS(keys) {
   function("encode", +[](const std::string& layout, const std::string& text) {
     return packKeys(vk::encode(layoutIdOf(layout), text));
   });
+  function("legacyToUnicode", +[](const std::string& legacy) {
+    const vk::LegacyText t = vk::legacyToUnicode(legacy);
+    val o = val::object();
+    o.set("text", t.text);
+    val unknown = val::array();
+    for (size_t pos : t.unknown) unknown.call<void>("push", static_cast<double>(pos));
+    o.set("unknown", unknown);
+    return o;
+  });
+  function("looksLegacy", +[](const std::string& text) { return vk::looksLegacy(text); });
   function("fingersFor", &fingersForJs);
   function("fingerSentence", +[](const val& token, bool apple) {
     const auto t = tokenOf(token);

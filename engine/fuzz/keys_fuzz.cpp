@@ -2,6 +2,8 @@
 // the rest is split at the first zero byte into a target text and a run of keys (each byte
 // one of the 189 key tokens). Nothing may crash or read out of bounds, progress must stay
 // within its sequence, and on English a typable target must come back from its own keys.
+// The whole input is also read as a legacy-font text: its unknown codes must lie within it,
+// in order.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "engine/keys/keys.h"
+#include "engine/keys/legacy.h"
+#include "engine/text/text.h"
 
 namespace {
 
@@ -44,5 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& k : seq) own.push_back(*k);
     if (keys::run(id, own).out != target) std::abort();
   }
+
+  const keys::LegacyText legacy = keys::legacyToUnicode(rest);
+  const size_t length = text::toCodePoints(rest).size();
+  for (size_t i = 0; i < legacy.unknown.size(); ++i) {
+    if (legacy.unknown[i] >= length || (i > 0 && legacy.unknown[i] <= legacy.unknown[i - 1])) {
+      std::abort();
+    }
+  }
+  (void)keys::looksLegacy(rest);
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/cli/commands.h"
 #include "engine/cli/json.h"
+#include "engine/cli/output.h"
 #include "engine/cli/numbers.h"
 #include "engine/content/content.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 namespace ct = vornelo::content;
 using keys::LayoutId;
-
-int fail(const char* message) {
-  std::fprintf(stderr, "vornelo-engine: %s\n", message);
-  return 2;
-}
-
-void print(const json::Value& v) { std::puts(json::write(v).c_str()); }
-
-json::Array strings(const std::vector<std::string>& list) {
-  return json::Array(list.begin(), list.end());
-}
 
 std::optional<LayoutId> layoutArg(const std::string& name) { return keys::layoutFromName(name); }
 

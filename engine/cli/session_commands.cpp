@@ -144,8 +144,6 @@ session::Session::WordSupply listSupply(std::vector<std::string> words, bool rep
   };
 }
 
-// An event, or none when the line is not one or its time is not a finite number of
-// milliseconds within MAX_EVENT_MS.
 // "stats" of the config: token -> record with finite numbers; none when malformed.
 std::optional<std::map<std::string, content::KeyStat>> statsOf(const json::Value* v) {
   std::map<std::string, content::KeyStat> out;
@@ -155,21 +153,24 @@ std::optional<std::map<std::string, content::KeyStat>> statsOf(const json::Value
     if (!rec.isObject()) return std::nullopt;
     content::KeyStat s;
     s.token = token;
-    for (auto [name, field] : {std::pair{"hit", &s.hit}, {"miss", &s.miss}, {"n", &s.n}}) {
+    for (const char* name : {"hit", "miss", "n", "ema", "acc"}) {
       const json::Value* f = rec.get(name);
-      if (f && (!f->isNumber() || !std::isfinite(f->asNumber()))) return std::nullopt;
-      if (f) *field = f->asNumber();
-    }
-    for (auto [name, field] : {std::pair{"ema", &s.ema}, {"acc", &s.acc}}) {
-      const json::Value* f = rec.get(name);
-      if (f && (!f->isNumber() || !std::isfinite(f->asNumber()))) return std::nullopt;
-      if (f) *field = f->asNumber();
+      if (!f) continue;
+      if (!f->isNumber() || !std::isfinite(f->asNumber())) return std::nullopt;
+      const double d = f->asNumber();
+      if (name == std::string_view("hit")) s.hit = d;
+      if (name == std::string_view("miss")) s.miss = d;
+      if (name == std::string_view("n")) s.n = d;
+      if (name == std::string_view("ema")) s.ema = d;
+      if (name == std::string_view("acc")) s.acc = d;
     }
     out.emplace(token, s);
   }
   return out;
 }
 
+// An event, or none when the line is not one or its time is not a finite number of
+// milliseconds within MAX_EVENT_MS.
 std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
   if (!v.isObject()) return std::nullopt;
   const std::string type = textOr(v, "type", "");

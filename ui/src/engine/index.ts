@@ -4,5 +4,6 @@ export { ready, engine } from "./module";
 export * from "./store";
 export * from "./content";
 export * from "./keys";
+export * from "./legacy";
 export * from "./session";
 export * from "./keygame";

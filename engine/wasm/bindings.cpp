@@ -1127,6 +1127,9 @@ EMSCRIPTEN_BINDINGS(keys) {
   function("encode", +[](const std::string& layout, const std::string& text) {
     return packKeys(vk::encode(layoutIdOf(layout), text));
   });
+  function("signKeys", +[](const std::string& layout, const std::string& text) {
+    return packKeys(vk::signKeys(layoutIdOf(layout), text));
+  });
   function("fingersFor", &fingersForJs);
   function("fingerSentence", +[](const val& token, bool apple) {
     const auto t = tokenOf(token);

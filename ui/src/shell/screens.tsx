@@ -3,6 +3,13 @@
 import type { FunctionComponent } from "preact";
 
 import type { ScreenKey } from "../pages";
+import { Home } from "../screens/home/Home";
+import { Disclaimer } from "../screens/info/Disclaimer";
+import { Privacy } from "../screens/info/Privacy";
+import { Terms } from "../screens/info/Terms";
+import { Learn } from "../screens/learn/Learn";
+import { LearnStart } from "../screens/learn/LearnStart";
+import { LayoutGuide } from "../screens/learn/LayoutGuide";
 import { PracticeClient } from "../screens/practice/PracticeClient";
 import { NotFound } from "./NotFound";
 import { useRoute } from "./router";
@@ -19,20 +26,20 @@ function Placeholder() {
 }
 
 export const SCREENS: Record<ScreenKey, FunctionComponent> = {
-  home: Placeholder,
+  home: Home,
   today: Placeholder,
   practice: PracticeClient,
   exam: Placeholder,
   exams: Placeholder,
   examInfo: Placeholder,
-  learn: Placeholder,
-  learnStart: Placeholder,
-  layoutGuide: Placeholder,
+  learn: Learn,
+  learnStart: LearnStart,
+  layoutGuide: LayoutGuide,
   keys: Placeholder,
   progress: Placeholder,
   account: Placeholder,
-  privacy: Placeholder,
-  terms: Placeholder,
-  disclaimer: Placeholder,
+  privacy: Privacy,
+  terms: Terms,
+  disclaimer: Disclaimer,
   notFound: NotFound,
 };

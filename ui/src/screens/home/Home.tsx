@@ -1,5 +1,7 @@
 // The home page: the hero with its live demo, the road from zero to exam speed, what the exams
 // ask for, the four layouts, the common questions and the sticky exam banner.
+import type { ComponentChildren } from "preact";
+
 import { ALL_LAYOUTS, EXAMS, LAYOUTS, encode, useEngineReady } from "./deps";
 import { FAQ } from "./faq";
 import { HeroDemo } from "./HeroDemo";
@@ -29,6 +31,21 @@ const STAGES: [string, string, string][] = [
   ],
 ];
 
+/** One band of the page: a heading, an optional line under it, and its content. */
+function Band(p: { id: string; heading: string; line?: string; tinted?: boolean; children: ComponentChildren }) {
+  return (
+    <section class={"home-band" + (p.tinted ? " is-tinted" : "")} aria-labelledby={p.id}>
+      <div class="wrap">
+        <h2 id={p.id} class="display-2">
+          {p.heading}
+        </h2>
+        {p.line && <p class="band-line">{p.line}</p>}
+        {p.children}
+      </div>
+    </section>
+  );
+}
+
 function Hero({ engine }: { engine: boolean }) {
   return (
     <section class="hero wrap">
@@ -57,128 +74,114 @@ function Hero({ engine }: { engine: boolean }) {
 
 function Stages() {
   return (
-    <section class="home-band is-tinted" aria-labelledby="stages-heading">
-      <div class="wrap">
-        <h2 id="stages-heading" class="display-2">
-          From zero to exam speed
-        </h2>
-        <p class="band-line">Built for someone who has never typed Hindi before and has a typing test on the calendar.</p>
-        <ol class="stages">
-          {STAGES.map(([n, heading, text]) => (
-            <li key={n} class="stage">
-              <span class="stage-number num">{n}</span>
-              <h3>{heading}</h3>
-              <p>{text}</p>
-            </li>
-          ))}
-        </ol>
-      </div>
-    </section>
+    <Band
+      id="stages-heading"
+      heading="From zero to exam speed"
+      line="Built for someone who has never typed Hindi before and has a typing test on the calendar."
+      tinted
+    >
+      <ol class="stages">
+        {STAGES.map(([n, heading, text]) => (
+          <li key={n} class="stage">
+            <span class="stage-number num">{n}</span>
+            <h3>{heading}</h3>
+            <p>{text}</p>
+          </li>
+        ))}
+      </ol>
+    </Band>
   );
 }
 
 function ExamRules() {
   return (
-    <section class="home-band" aria-labelledby="exams-heading">
-      <div class="wrap">
-        <h2 id="exams-heading" class="display-2">
-          What the Rajasthan typing tests ask for
-        </h2>
-        <p class="band-line">
-          Collected from public exam guides. Rules change between recruitments, so treat these as a starting point.
-        </p>
-        <div class="exam-tables">
-          {EXAMS().map((exam) => (
-            <div key={exam.slug} class="exam-table">
-              <table>
-                <caption>
-                  <a href={`/exams/${exam.slug}`}>{exam.short}</a>
-                </caption>
-                <tbody>
-                  {exam.facts.map((f) => (
-                    <tr key={f.label}>
-                      <th scope="row">{f.label}</th>
-                      <td>{f.value}</td>
-                    </tr>
-                  ))}
-                </tbody>
-              </table>
-              <ul class="exam-sources">
-                {exam.sources.map((s) => (
-                  <li key={s.address}>
-                    <a href={s.address} target="_blank" rel="noopener noreferrer">
-                      {`Source: ${s.label}`}
-                    </a>
-                  </li>
+    <Band
+      id="exams-heading"
+      heading="What the Rajasthan typing tests ask for"
+      line="Collected from public exam guides. Rules change between recruitments, so treat these as a starting point."
+    >
+      <div class="exam-tables">
+        {EXAMS().map((exam) => (
+          <div key={exam.slug} class="exam-table">
+            <table>
+              <caption>
+                <a href={`/exams/${exam.slug}`}>{exam.short}</a>
+              </caption>
+              <tbody>
+                {exam.facts.map((f) => (
+                  <tr key={f.label}>
+                    <th scope="row">{f.label}</th>
+                    <td>{f.value}</td>
+                  </tr>
                 ))}
-              </ul>
-            </div>
-          ))}
-        </div>
-        <p class="band-note">
-          Always confirm the speed, time and font rules in the official notification for your recruitment. Vornelo
-          estimates marks using the RSSB Hindi formula only where that formula has been published.
-        </p>
+              </tbody>
+            </table>
+            <ul class="exam-sources">
+              {exam.sources.map((s) => (
+                <li key={s.address}>
+                  <a href={s.address} target="_blank" rel="noopener noreferrer">
+                    {`Source: ${s.label}`}
+                  </a>
+                </li>
+              ))}
+            </ul>
+          </div>
+        ))}
       </div>
-    </section>
+      <p class="band-note">
+        Always confirm the speed, time and font rules in the official notification for your recruitment. Vornelo
+        estimates marks using the RSSB Hindi formula only where that formula has been published.
+      </p>
+    </Band>
   );
 }
 
 function Layouts() {
   return (
-    <section class="home-band is-tinted" aria-labelledby="layouts-heading">
-      <div class="wrap">
-        <h2 id="layouts-heading" class="display-2">
-          Four layouts, one engine
-        </h2>
-        <p class="band-line">
-          Vornelo reads the physical keys and types the Hindi itself, so one ordinary keyboard practises every exam
-          layout, English included.
-        </p>
-        <div class="layout-cards">
-          {ALL_LAYOUTS.map((id) => {
-            const l = LAYOUTS[id];
-            const hindi = l.lang === "hi";
-            return (
-              <article key={id} class="layout-card">
-                <h3>{l.name}</h3>
-                {hindi ? (
-                  <p class="layout-sample" lang="hi">
-                    {"हिंदी = " + encode(id, "हिंदी").join(" ")}
-                  </p>
-                ) : (
-                  <p class="layout-sample">Exam passages set in Calibri</p>
-                )}
-                <p>{l.blurb}</p>
-                <a class="arrow-link" href={hindi ? `/learn/${id}` : "/exams/rssb-ldc-english-typing-test"}>
-                  {hindi ? "Key chart" : "English test"}
-                </a>
-              </article>
-            );
-          })}
-        </div>
+    <Band
+      id="layouts-heading"
+      heading="Four layouts, one engine"
+      line="Vornelo reads the physical keys and types the Hindi itself, so one ordinary keyboard practises every exam layout, English included."
+      tinted
+    >
+      <div class="layout-cards">
+        {ALL_LAYOUTS.map((id) => {
+          const l = LAYOUTS[id];
+          const hindi = l.lang === "hi";
+          return (
+            <article key={id} class="layout-card">
+              <h3>{l.name}</h3>
+              {hindi ? (
+                <p class="layout-sample" lang="hi">
+                  {"हिंदी = " + encode(id, "हिंदी").join(" ")}
+                </p>
+              ) : (
+                <p class="layout-sample">Exam passages set in Calibri</p>
+              )}
+              <p>{l.blurb}</p>
+              <a class="arrow-link" href={hindi ? `/learn/${id}` : "/exams/rssb-ldc-english-typing-test"}>
+                {hindi ? "Key chart" : "English test"}
+              </a>
+            </article>
+          );
+        })}
       </div>
-    </section>
+    </Band>
   );
 }
 
 function Questions() {
   return (
-    <section class="home-band" aria-labelledby="faq-heading">
-      <div class="wrap">
-        <h2 id="faq-heading" class="display-2">
-          Questions people ask
-        </h2>
-        <div class="faq">
-          {FAQ.map(([q, a]) => (
-            <details key={q}>
-              <summary>{q}</summary>
-              <p>{a}</p>
-            </details>
-          ))}
-        </div>
+    <Band id="faq-heading" heading="Questions people ask">
+      <div class="faq">
+        {FAQ.map(([q, a]) => (
+          <details key={q}>
+            <summary>{q}</summary>
+            <p>{a}</p>
+          </details>
+        ))}
       </div>
-    </section>
+    </Band>
   );
 }
 

@@ -45,6 +45,7 @@ const PICTURES = {
   icon: { names: ["zumri-icon", "icon"], size: [64, 64] },
   standing: { names: ["zumri-standing", "standing"], size: [675, 900] },
   typing: { names: ["zumri-typing", "typing"], size: [695, 900] },
+  hero: { names: ["poses/hero"], size: [160, 160] },
 };
 const PICTURE_EXTS = ["png", "webp", "jpg", "svg"];
 // Site icons, served from the root where browsers look for them.
@@ -52,9 +53,19 @@ const ROOT_ICONS = ["favicon.ico", "icon.png", "apple-icon.png"];
 // Mascot icons the pages show, stored with the other mascot pictures.
 const BRAND_ICONS = ["zumri-icon.png", "zumri-icon-320.png"];
 
+// The page table, the site settings and the home page's questions: plain data the documents and
+// the site files are written from.
 async function loadPageTable() {
   const out = await esbuild.build({
-    entryPoints: [join(UI, "src", "pages.ts")],
+    stdin: {
+      contents: [
+        'export * from "./src/pages.ts";',
+        'export { siteAddress } from "./src/site.ts";',
+        'export { FAQ } from "./src/screens/home/faq.ts";',
+      ].join("\n"),
+      resolveDir: UI,
+      loader: "ts",
+    },
     bundle: true,
     write: false,
     format: "esm",
@@ -182,7 +193,31 @@ function iconLinks(icons, urls) {
   return links.join("\n");
 }
 
-function documentFor(page, { cssFile, jsFile, icons, urls, jsonLd }) {
+// The link-preview picture, stored without an extension where site hosts look for it.
+const PREVIEW_SRC = join(ICONS_SRC, "opengraph-image.png");
+const PREVIEW_FILE = "opengraph-image";
+const PREVIEW_SIZE = [1200, 630];
+
+// Where a page says it lives on the public site; the not-found page names no address of its own.
+function addressLines(page, site) {
+  if (!site.address) return [];
+  const url = escapeHtml(site.address(page.path));
+  return [`<link rel="canonical" href="${url}">`, `<meta property="og:url" content="${url}">`];
+}
+
+function previewLines(site) {
+  const [w, h] = PREVIEW_SIZE;
+  return [
+    '<meta property="og:type" content="website">',
+    `<meta property="og:image" content="${escapeHtml(site.image)}">`,
+    '<meta property="og:image:type" content="image/png">',
+    `<meta property="og:image:width" content="${w}">`,
+    `<meta property="og:image:height" content="${h}">`,
+    '<meta name="twitter:card" content="summary_large_image">',
+  ];
+}
+
+function documentFor(page, { cssFile, jsFile, icons, urls, jsonLd, site }) {
   const head = [
     '<meta charset="utf-8">',
     `<script>${EARLY_THEME_SCRIPT}</script>`,
@@ -197,7 +232,9 @@ function documentFor(page, { cssFile, jsFile, icons, urls, jsonLd }) {
     `<meta property="og:description" content="${escapeHtml(page.description)}">`,
     '<meta property="og:site_name" content="Vornelo">',
     '<meta property="og:locale" content="en_IN">',
+    ...previewLines(site),
     '<meta property="og:image:alt" content="Vornelo: Hindi and English typing practice for Rajasthan exams">',
+    ...addressLines(page, site),
     iconLinks(icons, urls),
     '<link rel="manifest" href="/manifest.webmanifest">',
     `<link rel="stylesheet" href="/${cssFile}">`,
@@ -216,6 +253,39 @@ ${head.join("\n")}
 `;
 }
 
+// Robots rules: everything but the screens that hold a profile's own data, which are the
+// table's noindex pages (the not-found page has no address to keep crawlers from).
+function robotsTxt(pages, siteAddress) {
+  const lines = ["User-agent: *", "Allow: /"];
+  for (const p of pages) if (p.noindex) lines.push(`Disallow: ${p.path}`);
+  return `${lines.join("\n")}\n\nSitemap: ${siteAddress("/sitemap.xml")}\n`;
+}
+
+// The sitemap: every indexed page of the table, with its weight; the build time stands as the
+// last change of every page.
+function sitemapXml(pages, siteAddress, builtAt) {
+  const entries = pages
+    .filter((p) => !p.noindex)
+    .map((p) => {
+      if (typeof p.priority !== "number") throw new Error(`page ${p.path} is indexed but has no sitemap priority`);
+      return [
+        "  <url>",
+        `    <loc>${escapeHtml(siteAddress(p.path))}</loc>`,
+        `    <lastmod>${builtAt.toISOString()}</lastmod>`,
+        "    <changefreq>monthly</changefreq>",
+        `    <priority>${p.priority.toFixed(1)}</priority>`,
+        "  </url>",
+      ].join("\n");
+    });
+  return [
+    '<?xml version="1.0" encoding="UTF-8"?>',
+    '<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">',
+    ...entries,
+    "</urlset>",
+    "",
+  ].join("\n");
+}
+
 // The engine glue has a node branch that requires fs and path; the pages never take it. The
 // browser tests' own bundles use this too.
 export const nodeBuiltinsAway = {
@@ -231,7 +301,7 @@ async function main() {
   rmSync(DIST, { recursive: true, force: true });
   mkdirSync(join(DIST, "assets"), { recursive: true });
 
-  const { PAGES, NOT_FOUND, NOT_FOUND_FILES, HOME_DESCRIPTION } = await loadPageTable();
+  const { PAGES, NOT_FOUND, NOT_FOUND_FILES, HOME_DESCRIPTION, FAQ, siteAddress } = await loadPageTable();
   const { urls, icons } = copyPictures();
 
   const js = await esbuild.build({
@@ -272,18 +342,23 @@ async function main() {
   writeFileSync(join(DIST, cssFile), cssText);
 
   writeFileSync(join(DIST, "manifest.webmanifest"), JSON.stringify(webManifest(icons), null, 2) + "\n");
+  writeFileSync(join(DIST, "robots.txt"), robotsTxt(PAGES, siteAddress));
+  writeFileSync(join(DIST, "sitemap.xml"), sitemapXml(PAGES, siteAddress, new Date()));
+  cpSync(PREVIEW_SRC, join(DIST, PREVIEW_FILE));
 
   mkdirSync(join(DIST, "engine"), { recursive: true });
   cpSync(WASM, join(DIST, "engine", "vornelo-engine.wasm"));
 
+  const site = { address: siteAddress, image: siteAddress("/" + PREVIEW_FILE) };
   const shared = { cssFile, jsFile, icons, urls };
   for (const page of PAGES) {
     const jsonLd = page.path === "/" ? homeJsonLd(HOME_DESCRIPTION, FAQ) : null;
     const out = join(DIST, page.file);
     mkdirSync(dirname(out), { recursive: true });
-    writeFileSync(out, documentFor(page, { ...shared, jsonLd }));
+    writeFileSync(out, documentFor(page, { ...shared, jsonLd, site }));
   }
-  for (const file of NOT_FOUND_FILES) writeFileSync(join(DIST, file), documentFor(NOT_FOUND, shared));
+  const notFoundSite = { ...site, address: null };
+  for (const file of NOT_FOUND_FILES) writeFileSync(join(DIST, file), documentFor(NOT_FOUND, { ...shared, site: notFoundSite }));
 
   let files = 0;
   let bytes = 0;
@@ -297,38 +372,6 @@ async function main() {
   walk(DIST);
   console.log(`ui/dist: ${files} files, ${bytes} bytes`);
 }
-
-// The home page's questions, also shown on the page itself.
-const FAQ = [
-  [
-    "Do I need to install a Hindi keyboard?",
-    "No. Vornelo reads which physical key you press and types the Hindi letter itself. Keep your computer on English, pick Remington, InScript or Mac phonetic, and start.",
-  ],
-  [
-    "Which layout should I learn for Rajasthan exams?",
-    "RSSB LDC and Rajasthan High Court typing tests have been conducted on the Remington (typewriter) layout with DevLys 010 or KrutiDev 010 fonts. Check the notification for your exam; if it says Remington or Kruti/DevLys, practise Remington here.",
-  ],
-  [
-    "Is this the same Remington as DevLys 010 and KrutiDev?",
-    "Yes. Vornelo's Remington layout follows the DevLys 010 chart used in the RSSB exam, which KrutiDev 010 shares. The letters also match Remington GAIL (Mangal), but a few number-row and punctuation keys differ there, such as । on Shift + A. Typing order is the typewriter's: ि before its letter, र् (reph) after the syllable.",
-  ],
-  [
-    "Where is my progress saved?",
-    "In your browser on this computer (IndexedDB). There is no sign-up and nothing is uploaded. Use Account → Download backup to move your progress to another computer.",
-  ],
-  [
-    "How is speed counted?",
-    "Net WPM is correct words per minute, the way exam marks are counted. We also show gross speed (keystrokes ÷ 5 per minute), accuracy, and key depressions per hour (KDPH).",
-  ],
-  [
-    "Is there an English typing test too?",
-    "Yes. RSSB has a separate 10-minute English speed test (about 500 words, 0.05 marks per correct word). Pick RSSB English in exam mode, or choose English in practice. Capital letters and punctuation are checked, as in the exam.",
-  ],
-  [
-    "Can I practise on my phone?",
-    "You can read the lessons on a phone, but typing tests need a physical keyboard, the same as the exam.",
-  ],
-];
 
 // Run as a script (make ui); imported, it only lends its pieces.
 if (process.argv[1] === fileURLToPath(import.meta.url)) await main();

@@ -441,6 +441,28 @@ KeySeq encode(LayoutId layout, std::string_view text) {
   return encodeCp(layout, nfcCp(text::toCodePoints(text)));
 }
 
+KeySeq signKeys(LayoutId layout, std::string_view text) {
+  const std::u32string cps = nfcCp(text::toCodePoints(text));
+  if (keys::layout(layout).kind != EngineKind::remington || cps.size() != 1) return encodeCp(layout, cps);
+  // The typewriter's own keys for the sign, as a syllable's keys would press them.
+  KeySeq seq;
+  const char32_t c = cps[0];
+  if (c == SIGN_I) {
+    seq.emplace_back("f");
+  } else if (c == VIRAMA) {
+    seq.emplace_back("~");
+  } else if (c == NUKTA) {
+    seq.emplace_back("+");
+  } else if (const Keyed* k = find(VOWEL_SIGN_KEYS, c)) {
+    emitKeys(seq, k->keys);
+  } else if (const Keyed* s = find(SIGN_KEYS, c)) {
+    emitKeys(seq, s->keys);
+  } else {
+    return encodeCp(layout, cps);
+  }
+  return seq;
+}
+
 namespace {
 
 // A word's keys, worked out once. The typing screens ask where the user stands in the same

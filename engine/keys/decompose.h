@@ -23,6 +23,13 @@ using KeySeq = std::vector<std::optional<std::string>>;
 // The key sequence of `text` (normalised to NFC first). A space is always " ".
 KeySeq encode(LayoutId layout, std::string_view text);
 
+// The keys of `text` where it is one sign standing alone (a vowel sign, ं ँ ः, the virama or
+// the nukta): the keys that add the sign to a letter. Remington types such signs by keys of
+// their own, so they are read from its decomposition tables (ि f, ा k, ो k s, ँ ⇧ w a, the
+// virama ~, the nukta +), where encode gives none for a sign without its letter. Any other
+// text, and every text on the other layouts, gives encode's keys.
+KeySeq signKeys(LayoutId layout, std::string_view text);
+
 struct Progress {
   KeySeq seq;
   // Index in seq of the key to press next; seq.size() when the target is complete; -1 when

@@ -123,6 +123,34 @@ TEST(Encode, KeyChipsOfTheLayoutGuide) {
   }
 }
 
+// A sign standing alone has no letter to carry it, so encode gives none on Remington; the
+// guide shows the typewriter keys that add the sign instead, the same keys a word's hint asks.
+TEST(SignKeys, RemingtonSignsTakeTheirTypewriterKeys) {
+  const struct {
+    LayoutId layout;
+    const char* text;
+    const char* keys;
+  } cases[] = {
+      {LayoutId::remington, "ि", "f"},
+      {LayoutId::remington, "ा", "k"},
+      {LayoutId::remington, "ो", "k s"},
+      {LayoutId::remington, "ॉ", "k W"},
+      {LayoutId::remington, "ं", "a"},
+      {LayoutId::remington, "ँ", "W a"},
+      {LayoutId::remington, "ः", "%"},
+      {LayoutId::remington, "्", "~"},
+      {LayoutId::remington, "़", "+"},
+      {LayoutId::remington, "क्ष", "{ k"},  // not a sign: encode's keys
+      {LayoutId::remington, "ॐ", "?"},
+      {LayoutId::inscript, "ो", "a"},
+      {LayoutId::macqwerty, "ँ", "Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(show(signKeys(c.layout, c.text)), c.keys) << c.text;
+  // The keys really add the sign: typed after क they give the sign on क.
+  EXPECT_EQ(run(LayoutId::remington, {"d", "k", "s"}).out, "को");
+  EXPECT_EQ(run(LayoutId::remington, {"d", "W", "a"}).out, "कँ");
+}
+
 State after(LayoutId id, const std::vector<std::string>& keys) { return run(id, keys); }
 
 TEST(Progress, FindsTheNextKeyOrOffTrack) {

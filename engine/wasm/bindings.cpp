@@ -1150,6 +1150,9 @@ EMSCRIPTEN_BINDINGS(keys) {
     return o;
   });
   function("looksLegacy", +[](const std::string& text) { return vk::looksLegacy(text); });
+  function("signKeys", +[](const std::string& layout, const std::string& text) {
+    return packKeys(vk::signKeys(layoutIdOf(layout), text));
+  });
   function("fingersFor", &fingersForJs);
   function("fingerSentence", +[](const val& token, bool apple) {
     const auto t = tokenOf(token);

@@ -31,6 +31,8 @@ export interface Page {
   screen: ScreenKey;
   /** Screens that hold a profile's own data, and the not-found page, ask search engines to stay away. */
   noindex?: boolean;
+  /** Weight in the sitemap, which lists exactly the indexed pages. */
+  priority?: number;
 }
 
 const HOME_TITLE = "Vornelo · Hindi & English typing test for Rajasthan exams";
@@ -39,7 +41,7 @@ export const HOME_DESCRIPTION =
   "Free Hindi and English typing test and tutor for Rajasthan government exams: RSSB LDC / Junior Assistant (Hindi and English speed tests) and High Court LDC. Practise Remington (KrutiDev / DevLys), InScript, Mangal and English QWERTY typing in your browser, with exam-style marks and no Hindi keyboard to install.";
 
 export const PAGES: readonly Page[] = [
-  { path: "/", file: "index.html", screen: "home", title: HOME_TITLE, description: HOME_DESCRIPTION },
+  { path: "/", file: "index.html", screen: "home", title: HOME_TITLE, description: HOME_DESCRIPTION, priority: 1 },
   {
     path: "/today",
     file: "today.html",
@@ -47,6 +49,7 @@ export const PAGES: readonly Page[] = [
     title: "Today's 10 minutes: daily Hindi and English typing practice · Vornelo",
     description:
       "A guided 10-minute typing session for every day: home-row warm-up, new keys, weak keys and real sentences, with a daily streak. हर दिन दस मिनट टाइपिंग अभ्यास।",
+    priority: 0.8,
   },
   {
     path: "/practice",
@@ -54,6 +57,7 @@ export const PAGES: readonly Page[] = [
     screen: "practice",
     title: "Hindi & English typing practice: lessons, words and sentences · Vornelo",
     description: "Practise Hindi and English typing with lessons, words, sentences and weak-key drills that show the exact keys to press.",
+    priority: 0.9,
   },
   {
     path: "/exam",
@@ -61,6 +65,7 @@ export const PAGES: readonly Page[] = [
     screen: "exam",
     title: "Typing exam mode: timed RSSB Hindi, RSSB English and High Court tests · Vornelo",
     description: "Timed exam passages scored like the Rajasthan typing tests: net speed, accuracy, KDPH and estimated marks.",
+    priority: 0.9,
   },
   {
     path: "/exams",
@@ -68,6 +73,7 @@ export const PAGES: readonly Page[] = [
     screen: "exams",
     title: "Rajasthan typing tests: RSSB LDC and High Court LDC · Vornelo",
     description: "What the RSSB LDC and Rajasthan High Court LDC typing tests are reported to ask for, with a timed practice test for each.",
+    priority: 0.8,
   },
   {
     path: "/exams/rssb-ldc-typing-test",
@@ -75,6 +81,7 @@ export const PAGES: readonly Page[] = [
     screen: "examInfo",
     title: "RSSB LDC / Junior Assistant typing test: pattern and free practice · Vornelo",
     description: "The RSSB LDC / Junior Assistant Hindi typing test: its reported pattern, marks and a free timed practice test.",
+    priority: 0.8,
   },
   {
     path: "/exams/rssb-ldc-english-typing-test",
@@ -82,6 +89,7 @@ export const PAGES: readonly Page[] = [
     screen: "examInfo",
     title: "RSSB LDC / Junior Assistant English typing test: pattern and free practice · Vornelo",
     description: "The RSSB LDC / Junior Assistant English typing test: its reported pattern, marks and a free timed practice test.",
+    priority: 0.8,
   },
   {
     path: "/exams/rajasthan-high-court-ldc-typing-test",
@@ -89,6 +97,7 @@ export const PAGES: readonly Page[] = [
     screen: "examInfo",
     title: "Rajasthan High Court LDC / JJA typing test: pattern and free practice · Vornelo",
     description: "The Rajasthan High Court LDC / JJA Hindi typing test: its reported pattern and a free timed practice test.",
+    priority: 0.8,
   },
   {
     path: "/learn",
@@ -96,6 +105,7 @@ export const PAGES: readonly Page[] = [
     screen: "learn",
     title: "Hindi keyboard layouts: Remington, InScript and Mac phonetic charts · Vornelo",
     description: "Charts of the Remington, InScript and Mac phonetic Hindi keyboard layouts, and a guide to starting touch typing.",
+    priority: 0.7,
   },
   {
     path: "/learn/start",
@@ -103,6 +113,7 @@ export const PAGES: readonly Page[] = [
     screen: "learnStart",
     title: "Start touch typing: posture, home row and finger chart · Vornelo",
     description: "How to sit, where the fingers rest and which finger presses which key, before your first typing lesson.",
+    priority: 0.7,
   },
   {
     path: "/learn/remington",
@@ -110,6 +121,7 @@ export const PAGES: readonly Page[] = [
     screen: "layoutGuide",
     title: "Remington Hindi keyboard chart (DevLys 010 / KrutiDev typing) · Vornelo",
     description: "The Remington typewriter Hindi keyboard chart used in the Rajasthan typing tests, with its typing order rules.",
+    priority: 0.7,
   },
   {
     path: "/learn/inscript",
@@ -117,6 +129,7 @@ export const PAGES: readonly Page[] = [
     screen: "layoutGuide",
     title: "InScript Hindi keyboard chart (Windows Hindi Traditional) · Vornelo",
     description: "The InScript Hindi keyboard chart, the layout built into Windows as Hindi Traditional.",
+    priority: 0.7,
   },
   {
     path: "/learn/macqwerty",
@@ -124,6 +137,7 @@ export const PAGES: readonly Page[] = [
     screen: "layoutGuide",
     title: "Mac Devanagari QWERTY Hindi keyboard chart · Vornelo",
     description: "The Mac Devanagari QWERTY phonetic Hindi keyboard chart: क on k, म on m.",
+    priority: 0.7,
   },
   {
     path: "/keys",
@@ -132,6 +146,7 @@ export const PAGES: readonly Page[] = [
     title: "Find the key: Hindi and English keyboard reaction game · Vornelo",
     description:
       "A quick game for beginners: a letter appears, press its key without looking down. Learn Remington, InScript or QWERTY key positions and see which keys your fingers already know. कुंजी खोजो खेल।",
+    priority: 0.7,
   },
   {
     path: "/progress",
@@ -155,6 +170,7 @@ export const PAGES: readonly Page[] = [
     screen: "privacy",
     title: "Privacy policy · Vornelo",
     description: "Your typing data stays in your browser: what Vornelo stores, where, and how to move or delete it.",
+    priority: 0.2,
   },
   {
     path: "/terms",
@@ -162,6 +178,7 @@ export const PAGES: readonly Page[] = [
     screen: "terms",
     title: "Terms of use · Vornelo",
     description: "The terms for using Vornelo, the free Hindi and English typing practice site.",
+    priority: 0.2,
   },
   {
     path: "/disclaimer",
@@ -169,6 +186,7 @@ export const PAGES: readonly Page[] = [
     screen: "disclaimer",
     title: "Disclaimer · Vornelo",
     description: "Vornelo is an independent practice site, not a government website or a recruiting body.",
+    priority: 0.2,
   },
 ];
 

@@ -210,6 +210,12 @@ export function encode(layout: LayoutId, text: string): KeySeq {
   return unpackKeys(engine().encode(layout, text) as string, 0);
 }
 
+/** The keys of a lone sign (vowel sign, ं ँ ः, virama, nukta) as they add it to a letter;
+ * any other text gives encode's keys. */
+export function signKeys(layout: LayoutId, text: string): KeySeq {
+  return unpackKeys(engine().signKeys(layout, text) as string, 0);
+}
+
 export function progress(layout: LayoutId, target: string, state: State): Progress {
   const packed = keystrokeCall("_vornelo_progress", layout, state.pendingI, target, state.out);
   const cut = packed.indexOf("\n");

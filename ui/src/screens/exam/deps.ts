@@ -7,7 +7,7 @@ export { TypingTest, type TestConfig } from "../../components/TypingTest";
 export { useFocusMode, type FocusState } from "../../components/focus";
 export { useProfile } from "../../store";
 export { useRoute } from "../../shell/router";
-export { useEngine } from "../practice/PracticeClient";
+export { useEngineReady as useEngine } from "../useEngineReady";
 export { Choice } from "../practice/TopBar";
 
 /** The short name of a layout id ("Remington", "English"); an unknown id reads as itself. */

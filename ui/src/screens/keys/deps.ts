@@ -18,6 +18,6 @@ export {
 export { readKeygameBest, useProfile, writeKeygameBest } from "../../store";
 export { Keyboard, type HeatMap } from "../../components/Keyboard";
 export { ensureStyles as ensureKeyboardStyles } from "../../components/styles";
-export { useEngine } from "../practice/PracticeClient";
+export { useEngineReady as useEngine } from "../useEngineReady";
 export { layoutInfo } from "../practice/deps";
 export { signDisplay } from "../practice/logic";

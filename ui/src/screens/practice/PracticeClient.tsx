@@ -6,7 +6,6 @@
 // change is written back whole, with any fields an older or newer version stored left in place.
 import { useCallback, useEffect, useMemo, useRef, useState } from "preact/hooks";
 
-import { ready } from "../../engine";
 import {
   chordLabel,
   focusKey,
@@ -54,6 +53,7 @@ import { ModePanel, ModeTabs } from "./ModePanel";
 import { ReportNoteView } from "./ReportNote";
 import { ensurePracticeStyles } from "./styles";
 import { TopBar } from "./TopBar";
+import { useEngineReady } from "../useEngineReady";
 
 // Opens every key: more than any layout's key order holds.
 const EVERY_KEY = 1000;
@@ -71,25 +71,9 @@ function initialState(search: string): { view: "flow" | "split"; wheels: Wheels;
   };
 }
 
-/** Resolves once the engine answers; the screen draws nothing of its own before that. */
-export function useEngine(): boolean {
-  const [ok, setOk] = useState(false);
-  useEffect(() => {
-    let live = true;
-    void ready().then(
-      () => live && setOk(true),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
-  return ok;
-}
-
 export function PracticeClient() {
   ensurePracticeStyles();
-  const engineReady = useEngine();
+  const engineReady = useEngineReady();
   return (
     <div class="practice wrap">
       <h1 class="pr-sr">Hindi and English typing practice</h1>

@@ -1,0 +1,153 @@
+// What the built site declares about itself, read from the served files: the web manifest, the
+// robots rules and the sitemap agree with the page documents; the home page's structured data
+// holds its questions; the legal pages link to each other.
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, before, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+
+const DIST = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../dist");
+
+let app;
+let page;
+before(async () => {
+  app = await startApp();
+  // Past the first-run dialog; about:blank has no storage to write.
+  await app.context.addInitScript(() => {
+    try {
+      localStorage.setItem("vn:onboarded", "1");
+    } catch {}
+  });
+  page = await app.context.newPage();
+  await page.goto(app.url("/"));
+});
+after(async () => {
+  await app?.close();
+});
+
+/** Each stored page document by its address ("/learn/inscript"), not-found copies left out. */
+function documents(dir = DIST, prefix = "") {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((e) => {
+    if (e.isDirectory()) return documents(path.join(dir, e.name), `${prefix}/${e.name}`);
+    if (!e.name.endsWith(".html") || /^(404|_not-found)\.html$/.test(e.name)) return [];
+    const address = `${prefix}/${e.name.slice(0, -5)}`;
+    return [{ address: address === "/index" ? "/" : address, html: readFileSync(path.join(dir, e.name), "utf8") }];
+  });
+}
+
+const served = async (p) => {
+  const res = await fetch(app.url(p));
+  assert.equal(res.status, 200, p);
+  return { type: res.headers.get("content-type"), text: await res.text() };
+};
+
+// Parsed in the browser, the way crawlers and link previews read them.
+function pageFacts(html) {
+  return page.evaluate((text) => {
+    const doc = new DOMParser().parseFromString(text, "text/html");
+    return {
+      robots: doc.querySelector('meta[name="robots"]')?.content,
+      canonical: doc.querySelector('link[rel="canonical"]')?.href,
+      ogUrl: doc.querySelector('meta[property="og:url"]')?.content,
+      ogImage: doc.querySelector('meta[property="og:image"]')?.content,
+    };
+  }, html);
+}
+
+function sitemapEntries(xml) {
+  return page.evaluate((text) => {
+    const doc = new DOMParser().parseFromString(text, "application/xml");
+    const error = doc.querySelector("parsererror");
+    if (error) return error.textContent;
+    const field = (u, name) => u.getElementsByTagName(name)[0]?.textContent;
+    return [...doc.getElementsByTagName("url")].map((u) => ({
+      loc: field(u, "loc"),
+      priority: field(u, "priority"),
+      changefreq: field(u, "changefreq"),
+      lastmod: field(u, "lastmod"),
+    }));
+  }, xml);
+}
+
+test("the sitemap and the robots rules list exactly the indexed pages, at their canonical addresses", async () => {
+  const pages = await Promise.all(documents().map(async (d) => ({ address: d.address, ...(await pageFacts(d.html)) })));
+  assert.equal(pages.length, 19);
+  const indexed = pages.filter((p) => p.robots === "index, follow");
+  const kept = pages.filter((p) => p.robots === "noindex").map((p) => p.address);
+  assert.deepEqual(kept.sort(), ["/account", "/progress"]);
+  assert.equal(indexed.length, 17);
+  const site = new URL(pages.find((p) => p.address === "/").canonical).origin;
+  for (const p of pages) {
+    assert.equal(p.canonical, site + p.address, p.address);
+    assert.equal(p.ogUrl, p.canonical, p.address);
+    assert.equal(p.ogImage, `${site}/opengraph-image`, p.address);
+  }
+
+  const sitemap = await served("/sitemap.xml");
+  assert.match(sitemap.type, /^application\/xml/);
+  const entries = await sitemapEntries(sitemap.text);
+  assert.ok(Array.isArray(entries), JSON.stringify(entries));
+  assert.deepEqual(entries.map((e) => e.loc).sort(), indexed.map((p) => p.canonical).sort());
+  const priority = (a) => entries.find((e) => e.loc === site + a).priority;
+  assert.deepEqual(["/", "/exam", "/today", "/learn/inscript", "/terms"].map(priority), ["1.0", "0.9", "0.8", "0.7", "0.2"]);
+  assert.ok(entries.every((e) => e.changefreq === "monthly" && !Number.isNaN(Date.parse(e.lastmod))));
+
+  const robots = (await served("/robots.txt")).text;
+  assert.deepEqual(
+    robots.split("\n").filter((l) => /^(User-agent|Allow|Disallow|Sitemap):/.test(l)),
+    ["User-agent: *", "Allow: /", "Disallow: /progress", "Disallow: /account", `Sitemap: ${site}/sitemap.xml`],
+  );
+});
+
+test("the web manifest and the link-preview picture", async () => {
+  const manifest = await served("/manifest.webmanifest");
+  assert.match(manifest.type, /^application\/manifest\+json/);
+  const m = JSON.parse(manifest.text);
+  assert.equal(m.start_url, "/practice");
+  assert.equal(m.name, "Vornelo · Hindi & English typing practice");
+  assert.deepEqual(m.icons.map((i) => i.sizes), ["192x192", "180x180"]);
+
+  const size = await page.evaluate(async () => {
+    const res = await fetch("/opengraph-image");
+    const bitmap = await createImageBitmap(await res.blob());
+    return [res.headers.get("content-type"), bitmap.width, bitmap.height];
+  });
+  assert.deepEqual(size, ["image/png", 1200, 630]);
+});
+
+test("the home page's structured data holds the questions the page shows", async () => {
+  await page.getByRole("heading", { name: "Questions people ask" }).waitFor();
+  const shown = await page.locator(".faq summary").allTextContents();
+  const blocks = await page.locator('script[type="application/ld+json"]').allTextContents();
+  assert.equal(blocks.length, 1);
+  const [appData, faq] = JSON.parse(blocks[0]);
+  assert.equal(appData["@type"], "WebApplication");
+  assert.equal(faq["@type"], "FAQPage");
+  assert.equal(shown.length, 7);
+  assert.deepEqual(faq.mainEntity.map((q) => q.name), shown);
+  app.assertClean();
+});
+
+test("each legal page links to the other two and gives the contact address", async () => {
+  const expected = {
+    "/privacy": ["Terms of use", "Disclaimer"],
+    "/terms": ["Privacy", "Disclaimer"],
+    "/disclaimer": ["Privacy", "Terms of use"],
+  };
+  for (const [address, others] of Object.entries(expected)) {
+    await page.goto(app.url(address));
+    const foot = page.getByRole("navigation", { name: "Other legal pages" });
+    await foot.waitFor();
+    assert.deepEqual(await foot.getByRole("link").allTextContents(), others, address);
+    await foot.getByRole("link", { name: others[0] }).click();
+    await page.waitForURL((u) => u.pathname !== address);
+    assert.notEqual(await page.locator(".legal h1").textContent(), "", `${address} -> ${others[0]}`);
+    await page.goto(app.url(address));
+    assert.match(await page.getByRole("link", { name: /@/ }).getAttribute("href"), /^mailto:/);
+    assert.equal(await page.getByRole("complementary", { name: "हिंदी में सार" }).locator("b").textContent(), "सार:");
+  }
+  app.assertClean();
+});

@@ -1,0 +1,99 @@
+// The terms of use.
+import { LegalPage, type Section } from "./Legal";
+
+const SECTIONS: Section[] = [
+  {
+    heading: "The service",
+    body: (
+      <p>
+        Vornelo is a free website for practising Hindi and English typing, including timed tests modelled on Rajasthan
+        government recruitment exams. It is run by the Vornelo team. There is nothing to buy and no account to create.
+        We may change, pause or end any part of the service at any time.
+      </p>
+    ),
+  },
+  {
+    heading: "Using the site",
+    body: (
+      <>
+        <p>
+          Use Vornelo for your own practice. Teachers and coaching centres are welcome to use it with their students.
+          Please do not:
+        </p>
+        <ul>
+          <li>disrupt or overload the site, or try to get around its security;</li>
+          <li>copy or republish its passages, lessons, key charts, the mascot or other artwork in bulk;</li>
+          <li>use the Vornelo name or logo in a way that suggests we endorse you.</li>
+        </ul>
+        <p>Linking to any page of the site is welcome.</p>
+      </>
+    ),
+  },
+  {
+    heading: "Your data",
+    body: (
+      <p>
+        Your profiles and results are kept in your browser, as the <a href="/privacy">privacy policy</a> explains.
+        Backing them up is your responsibility: we are not responsible for progress lost when browser data is cleared,
+        a device is changed or a backup file is lost.
+      </p>
+    ),
+  },
+  {
+    heading: "Exam information",
+    body: (
+      <p>
+        The exam rules on this site come from public sources and may be out of date. Vornelo has no connection with
+        RSSB/RSMSSB, the Rajasthan High Court or any other recruiting body. Practice scores are estimates.
+      </p>
+    ),
+  },
+  {
+    heading: "Content and trademarks",
+    body: (
+      <p>
+        The site's design, text, passages, artwork and code belong to the Vornelo team. Font and layout names such as
+        KrutiDev, DevLys, Remington, InScript, Mangal and Calibri belong to their owners and are used only to describe
+        what the practice matches.
+      </p>
+    ),
+  },
+  {
+    heading: "No warranty",
+    body: <p>Vornelo is free and provided "as is", without any promise that it is complete, correct or always available.</p>,
+  },
+  {
+    heading: "Limitation of liability",
+    body: (
+      <p>
+        We are not liable for any indirect or consequential loss arising from your use of the site, including lost data,
+        missed exams or exam results. Nothing here limits the rights you have under Indian consumer law.
+      </p>
+    ),
+  },
+  {
+    heading: "Governing law",
+    body: <p>These terms are governed by the laws of India, and the courts of India have jurisdiction.</p>,
+  },
+  {
+    heading: "Changes",
+    body: (
+      <p>
+        When these terms change, the date at the top of this page changes with it. Using the site after a change means
+        you accept the updated terms.
+      </p>
+    ),
+  },
+];
+
+export function Terms() {
+  return (
+    <LegalPage
+      path="/terms"
+      heading="Terms of use"
+      intro="By using Vornelo you agree to these terms. They are short and written to be read."
+      summary="Vornelo मुफ़्त अभ्यास के लिए है, जैसा है वैसा दिया जाता है। यह किसी भर्ती बोर्ड से जुड़ा नहीं है और परीक्षा में पास होने की गारंटी नहीं देता। साइट का कंटेंट बिना अनुमति कॉपी न करें और साइट का गलत इस्तेमाल न करें।"
+      sections={SECTIONS}
+    />
+  );
+}

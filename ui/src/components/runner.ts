@@ -102,14 +102,19 @@ export class TestRunner {
   // -------------------------------------------------------------------------------------------
   // Word supply
 
-  private async stats(): Promise<KeyStats[]> {
+  /** The profile's statistics on the test's layout; null when the store could not be read. */
+  private async readStats(): Promise<KeyStats[] | null> {
     const id = this.host.profile?.id;
     if (id === undefined) return [];
     try {
       return await keystatsFor(id, this.host.layout);
     } catch {
-      return [];
+      return null;
     }
+  }
+
+  private async stats(): Promise<KeyStats[]> {
+    return (await this.readStats()) ?? [];
   }
 
   async supply(count: number): Promise<{ words: string[]; title: string | null }> {
@@ -187,10 +192,15 @@ export class TestRunner {
     this.undim();
     this.syncHints();
     this.onChange();
-    // The pause delay reads the stored statistics; a failed read keeps the map it had.
-    void this.stats().then((stats) => {
-      if (seq !== this.startSeq || stats.length === 0) return;
+    // The pause delay reads the stored statistics of this test's layout: an empty answer (a
+    // layout never typed on) empties the map, as the keys of another layout are not these;
+    // only a failed read keeps the map it had.
+    void this.readStats().then((stats) => {
+      if (seq !== this.startSeq || stats === null) return;
       this.session.setKeyStats(stats);
+      // The pause under way was timed without them: time it again.
+      this.hintEpoch = -1;
+      this.syncHints();
     });
   }
 

@@ -80,10 +80,11 @@ describe("whole tests", () => {
 
 describe("marks and keys", () => {
   // ि is pressed before its consonant and the reph after the letter it sits on; both must end
-  // with every letter marked right, not wrong on the way.
+  // with every letter marked right, not wrong on the way. A letter made of two keys is partly
+  // typed after the first, and a word locked half-made is wrong.
   test("Remington typewriter order gets right marks", async () => {
-    const words = ["कि", "धर्म", "किसी"];
-    const page = await lab.open({ ...practice("remington", { limit: 3 }), options: { words } });
+    const words = ["कि", "धर्म", "हो", "किसी"];
+    const page = await lab.open({ ...practice("remington", { limit: 4 }), options: { words } });
     const seq = await keysOf(page, "remington", "कि");
     assert.equal(seq[0], "f");
     await typeTokens(page, seq);
@@ -97,6 +98,13 @@ describe("marks and keys", () => {
       ws.slice(0, 2).map((w) => Array.from(w.querySelectorAll(".g"), (g) => g.className)),
     );
     for (const m of marks) assert.ok(m.every((c) => c === "g right"), JSON.stringify(marks));
+    const ho = await keysOf(page, "remington", "हो");
+    assert.ok(ho.length > 1);
+    await typeTokens(page, ho.slice(0, -1));
+    assert.deepEqual(await page.$$eval(".w.is-cur .g", (gs) => gs.map((g) => g.className)), ["g partial caret-after"]);
+    await page.keyboard.press("Space");
+    assert.equal(await page.locator(".flow-words .w").nth(2).getAttribute("class"), "w is-wrong");
+    assert.equal(await page.locator(".flow-words .w").nth(2).locator(".g.wrong").count(), 1);
     await page.close();
   });
 

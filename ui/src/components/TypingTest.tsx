@@ -409,7 +409,7 @@ const HintPanel = memo(function HintPanel(p: {
           {steps.map((st, i) => (
             <li key={i} class={"hint-step" + (st.cls ? " is-" + st.cls : "")}>
               <span class="hint-ch">{st.ch || "\u00A0"}</span>
-              <span class="hint-key">{st.label}</span>
+              <span class="hint-key">{st.label || "\u00A0"}</span>
             </li>
           ))}
         </ol>

@@ -312,6 +312,24 @@ describe("onboarding", () => {
     await context.close();
   });
 
+  // The typing test behind the dialog must not start under it: the page is inert and keys
+  // typed into the dialog stay there.
+  test("the dialog holds the keys: the test behind it gets none", async () => {
+    const { page, context } = await open("/practice");
+    await dialog(page).waitFor({ state: "visible" });
+    await page.waitForSelector(".sheet:not(.is-loading)");
+    const sheet = await page.locator(".sheet").boundingBox();
+    const hit = await page.evaluate(([x, y]) => !!document.elementFromPoint(x, y)?.closest(".sheet"), [sheet.x + 20, sheet.y + 20]);
+    assert.equal(hit, false, "the sheet is behind the dialog's backdrop");
+    for (const key of ["KeyD", "KeyK", "KeyF"]) await page.keyboard.press(key);
+    await page.getByRole("button", { name: "Let’s set you up" }).click();
+    await page.locator('dialog input[name="name"]').pressSequentially("Asha");
+    assert.equal(await page.locator('dialog input[name="name"]').inputValue(), "Asha");
+    assert.match(await page.locator(".meta-figures").textContent(), /– accuracy/);
+    assert.equal(await page.locator(".flow-words .g.right, .flow-words .g.wrong").count(), 0);
+    await context.close();
+  });
+
   test("Escape on either step marks the installation onboarded", async () => {
     for (const step of [1, 2]) {
       const { page, context } = await open("/");

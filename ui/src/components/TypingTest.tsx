@@ -10,7 +10,7 @@ import { useEffect, useLayoutEffect, useMemo, useReducer, useRef } from "preact/
 import type { ComponentChildren } from "preact";
 
 import { LAYOUTS, progress, useProfile, type LayoutRecord, type SessionLive } from "./deps";
-import { FocusButton, TextSizeControl, useTypeScale, type FocusState } from "./focus";
+import { FocusButton, modalOpen, TextSizeControl, useTypeScale, type FocusState } from "./focus";
 import { Hands } from "./Hands";
 import { hintNote, hintSteps } from "./hints";
 import { memo } from "./memo";
@@ -132,8 +132,9 @@ export function TypingTest(props: TypingTestProps) {
     }
   }, [runner.ready, result, runner.data]);
 
-  // Page-wide: a printable key typed elsewhere lands in the test; moving the mouse lifts the
-  // dimming; developer-tools keys are swallowed while a full-size test is shown.
+  // Page-wide: a printable key typed elsewhere lands in the test, unless a modal dialog holds
+  // the page; moving the mouse lifts the dimming; developer-tools keys are swallowed while a
+  // full-size test is shown.
   useEffect(() => {
     if (compact) return;
     const onKey = (e: KeyboardEvent) => {
@@ -141,7 +142,7 @@ export function TypingTest(props: TypingTestProps) {
         e.preventDefault();
         return;
       }
-      if (runner.result || e.defaultPrevented) return;
+      if (runner.result || e.defaultPrevented || modalOpen()) return;
       const el = surface.current;
       if (!el || e.key.length !== 1 || e.ctrlKey || e.metaKey) return;
       const active = document.activeElement;

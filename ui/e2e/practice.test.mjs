@@ -211,6 +211,25 @@ test("old wheels read as plain colours and keep their flag when a wheel changes"
   await context.close();
 });
 
+// Backspace off is part of what the test is: turning it off mid-test starts a new test that
+// keeps a slip, not only a new footer over the old one.
+test("turning Backspace off in the middle of a test restarts it without Backspace", async () => {
+  const { page, context } = await open();
+  const figures = () => page.locator(".meta-figures").textContent();
+  await page.keyboard.press("Digit9");
+  await nextFrame(page);
+  assert.match(await figures(), /% accuracy/);
+  await page.getByRole("button", { name: "Settings" }).click();
+  await page.getByRole("button", { name: "backspace", exact: true }).click();
+  await page.waitForFunction(() => /– accuracy/.test(document.querySelector(".meta-figures")?.textContent ?? ""));
+  assert.match(await page.locator(".typing-footer").textContent(), /Backspace is off/);
+  await page.keyboard.press("Digit9");
+  await page.keyboard.press("Backspace");
+  await nextFrame(page);
+  assert.equal(await page.locator(".w.is-cur").getAttribute("class"), "w is-cur is-off");
+  await context.close();
+});
+
 test("minutes today are rounded and capped at 99", async () => {
   const { page, context } = await open();
   const now = Date.now();

@@ -118,7 +118,7 @@ export function TypingTest(props: TypingTestProps) {
   useEffect(() => {
     if (!profile) return;
     void runner.start(props.words ? [...props.words] : undefined);
-  }, [!!profile, profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug]);
+  }, [!!profile, profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug, !!config.noBackspace]);
 
   const result = runner.result;
   useEffect(() => {

@@ -254,6 +254,54 @@ test("the split view hides the keyboard even with the keyboard wheel on", async 
   await context.close();
 });
 
+/** Boxes of the page's parts, relative to the window; null for a part not drawn. */
+function boxes(page, selectors) {
+  return page.evaluate((sel) => {
+    const out = { innerHeight: window.innerHeight };
+    for (const [name, s] of Object.entries(sel)) {
+      const r = document.querySelector(s)?.getBoundingClientRect();
+      out[name] = r && r.height > 0 ? { top: r.top, bottom: r.bottom } : null;
+    }
+    return out;
+  }, selectors);
+}
+
+// The line being typed must never hide under the header that comes back as the mouse moves.
+test("the first key scrolls the sheet to just below the sticky header", async () => {
+  const { page, context } = await open();
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  // Scrolled down past the sheet, as after reading the panels under it.
+  await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+  await page.keyboard.press("Digit9");
+  await nextFrame(page);
+  const b = await boxes(page, { header: ".site-header", sheet: ".sheet" });
+  assert.ok(b.sheet.top >= b.header.bottom && b.sheet.top - b.header.bottom < 24, JSON.stringify(b));
+  await context.close();
+});
+
+// The exam-like view in focus mode at the window's default size: everything to type with is in
+// the window, and the message asking for a click is in the visible part of the sheet.
+test("the split view in focus mode fits the window and shows its message", async () => {
+  const { page, context } = await open();
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  await group(page, "Screen layout").getByRole("button", { name: "split" }).click();
+  await page.waitForSelector(".sheet-split");
+  await page.getByRole("button", { name: "Focus" }).click();
+  await page.locator("body").click({ position: { x: 2, y: 2 } });
+  await page.waitForSelector(".sheet-split .veil");
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const b = await boxes(page, { answer: ".split-bottom .split-body", hints: ".hint-panel", footer: ".typing-footer", veil: ".veil" });
+  const veilText = await page.locator(".veil").evaluate((el) => {
+    const r = document.createRange();
+    r.selectNodeContents(el);
+    const box = r.getBoundingClientRect();
+    return { top: box.top, bottom: box.bottom };
+  });
+  for (const part of ["answer", "hints", "footer"]) assert.ok(b[part].bottom <= b.innerHeight, `${part}: ${JSON.stringify(b)}`);
+  assert.ok(veilText.top >= 0 && veilText.bottom <= b.innerHeight, JSON.stringify(veilText));
+  await context.close();
+});
+
 // Remington keys of the six first keys; ो is ा then े on the typewriter.
 const REMINGTON = { "ा": "KeyK", "े": "KeyS", "र": "KeyJ", "क": "KeyD", "ी": "KeyH", "न": "KeyU", "ो": ["KeyK", "KeyS"] };
 
@@ -296,6 +344,20 @@ test("a key-path test with every open key at target opens the next key and names
   const text = await note.textContent();
   assert.match(text, /^New key: त /);
   assert.match(text, /Every open key reached 15 wpm with 95% accuracy, so the next one is in\. The next lessons lean on it\.$/);
+  // The note names the key once; the card opens on its top, below the header, with its
+  // figures in view and its actions drawn as the app's buttons.
+  assert.equal((await page.locator(".result-view").textContent()).match(/New key/g).length, 1);
+  const b = await boxes(page, { header: ".site-header", card: ".result-view", lead: ".rv-lead" });
+  assert.ok(b.card.top >= b.header.bottom && b.lead.bottom <= b.innerHeight, JSON.stringify(b));
+  const look = await page.getByRole("button", { name: "Next test" }).evaluate((el) => {
+    const probe = document.createElement("i");
+    probe.style.color = "var(--color-cta)";
+    document.body.append(probe);
+    const cta = getComputedStyle(probe).color;
+    probe.remove();
+    return { bg: getComputedStyle(el).backgroundColor, cta };
+  });
+  assert.equal(look.bg, look.cta);
   await page.waitForFunction(() => /Keys 7\/72/.test(document.querySelector(".pr-progress-head")?.textContent ?? ""));
   assert.deepEqual(errors, []);
   await context.close();

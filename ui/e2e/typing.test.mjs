@@ -197,6 +197,22 @@ describe("display preferences", () => {
     assert.equal(await page.locator(".text-size-p").textContent(), "80%");
     await page.close();
   });
+
+  // The size the user reads, not the stored factor: the typing text of both views grows by the
+  // step, and a stored factor is in force from the start.
+  test("the text size changes the typing text of both views", async () => {
+    for (const [view, text] of [["flow", ".flow-words"], ["split", ".split-body"]]) {
+      const size = async (page) => parseFloat(await page.locator(text).first().evaluate((el) => getComputedStyle(el).fontSize));
+      const page = await lab.open({ ...practice("english"), options: { view } });
+      const base = await size(page);
+      await page.getByRole("button", { name: "Bigger text" }).click();
+      assert.ok(Math.abs((await size(page)) / base - 1.15) < 0.01, view);
+      await page.close();
+      const stored = await lab.open({ ...practice("english"), options: { view } }, { storage: { "vn:typeScale": "1.5" } });
+      assert.ok(Math.abs((await size(stored)) / base - 1.5) < 0.01, view);
+      await stored.close();
+    }
+  });
 });
 
 describe("result view", () => {

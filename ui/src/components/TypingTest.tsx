@@ -99,11 +99,11 @@ export function TypingTest(props: TypingTestProps) {
   const runner = useMemo(() => new TestRunner(host), []);
   runner.setHost(host);
   runner.onChange = redraw;
+  // The page's scroll padding keeps the sheet below the sticky header.
   runner.onScroll = () => {
     if (compact || !surface.current) return;
     const reduce = matchMedia("(prefers-reduced-motion: reduce)").matches;
-    const top = surface.current.getBoundingClientRect().top + window.scrollY;
-    window.scrollTo({ top, behavior: reduce ? "auto" : "smooth" });
+    surface.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
   };
 
   useEffect(

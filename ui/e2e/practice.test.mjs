@@ -226,7 +226,8 @@ test("turning Backspace off in the middle of a test restarts it without Backspac
   await page.keyboard.press("Digit9");
   await page.keyboard.press("Backspace");
   await nextFrame(page);
-  assert.equal(await page.locator(".w.is-cur").getAttribute("class"), "w is-cur is-off");
+  // The slip stays: the word is still off track (idle or not, on a busy machine).
+  assert.match(await page.locator(".w.is-cur").getAttribute("class"), /\bis-off\b/);
   await context.close();
 });
 

@@ -269,6 +269,25 @@ describe("motion and markers", () => {
     }
   });
 
+  // An endless animation costs every frame: the band moves only while it can be seen, and not
+  // while a test runs, even in view.
+  test("the band moves only in view and never during a test", async () => {
+    const { page, context } = await open("/practice", { storage: onboarded });
+    await page.waitForSelector(".sheet:not(.is-loading)");
+    const playing = (state) =>
+      page.waitForFunction((s) => document.querySelector(".band-track").getAnimations()[0]?.playState === s, state);
+    const toFooter = () => page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.equal(await page.locator(".band").evaluate((el) => el.getBoundingClientRect().top > window.innerHeight), true);
+    await playing("paused");
+    await toFooter();
+    await playing("running");
+    await page.keyboard.press("Digit9");
+    await toFooter();
+    await playing("paused");
+    await context.close();
+  });
+
   test("typing fades the header and focus mode hides header and footer", async () => {
     const { page, context } = await open("/privacy", { storage: onboarded });
     const look = () =>

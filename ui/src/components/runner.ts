@@ -363,8 +363,16 @@ export class TestRunner {
     );
   }
 
+  // The page is marked while a test's clock runs, so that nothing else on it animates meanwhile.
+  private markRunning(on: boolean) {
+    if (typeof document === "undefined") return;
+    if (on) document.body.setAttribute("data-test-running", "");
+    else document.body.removeAttribute("data-test-running");
+  }
+
   private startTimer() {
     this.stopTimer();
+    this.markRunning(true);
     this.timer = setInterval(() => {
       this.session.tick(performance.now());
       this.runEffects();
@@ -374,6 +382,7 @@ export class TestRunner {
 
   private stopTimer() {
     if (this.timer) clearInterval(this.timer);
+    if (this.timer) this.markRunning(false);
     this.timer = null;
   }
 

@@ -61,6 +61,50 @@ gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
   return TRUE;
 }
 
+// WebKitGTK asks the page for the tooltip under the pointer only when the pointer moves. A press
+// that changes what the element under it says (the theme button names the theme it switches to
+// next) would leave the old tooltip until the pointer moved off and on again. So once a release
+// has gone to the page, the same position is reported again as a motion, and the tooltip is read
+// afresh. The web view forwards its input to the page in order, so the page has handled the
+// release (and drawn its answer) before it sees the motion.
+gboolean onButtonRelease(GtkWidget* view, GdkEventButton* release, gpointer) {
+  GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+  motion->motion.window = GDK_WINDOW(g_object_ref(release->window));
+  motion->motion.send_event = TRUE;
+  motion->motion.time = release->time;
+  motion->motion.x = release->x;
+  motion->motion.y = release->y;
+  motion->motion.x_root = release->x_root;
+  motion->motion.y_root = release->y_root;
+  // The buttons are up now: a motion with a button held would read as a drag.
+  motion->motion.state = release->state & ~(GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK |
+                                            GDK_BUTTON4_MASK | GDK_BUTTON5_MASK);
+  gdk_event_set_device(motion, gdk_event_get_device(reinterpret_cast<GdkEvent*>(release)));
+  gdk_event_set_source_device(motion,
+                              gdk_event_get_source_device(reinterpret_cast<GdkEvent*>(release)));
+  struct Pending {
+    GtkWidget* view;
+    GdkEvent* motion;
+  };
+  // After this release has reached the web view's own handler.
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT_IDLE,
+      +[](gpointer p) -> gboolean {
+        auto* pending = static_cast<Pending*>(p);
+        if (gtk_widget_get_realized(pending->view))
+          gtk_widget_event(pending->view, pending->motion);
+        return G_SOURCE_REMOVE;
+      },
+      new Pending{GTK_WIDGET(g_object_ref(view)), motion},
+      +[](gpointer p) {
+        auto* pending = static_cast<Pending*>(p);
+        gdk_event_free(pending->motion);
+        g_object_unref(pending->view);
+        delete pending;
+      });
+  return FALSE;
+}
+
 GList* loadIcons(const std::vector<std::string>& pngs) {
   GList* icons = nullptr;
   for (const auto& png : pngs) {
@@ -127,6 +171,7 @@ std::unique_ptr<GtkHostWindow> GtkHostWindow::make(const WindowConfig& config, s
   // WebKitGTK binds no zoom keys of its own; the zoom stays at 1 for the program's life.
   webkit_web_view_set_zoom_level(w->view_, 1.0);
   g_signal_connect(w->view_, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+  g_signal_connect(w->view_, "button-release-event", G_CALLBACK(onButtonRelease), nullptr);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   if (window == nullptr) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -179,6 +180,113 @@ TEST(Window, ZoomKeysAreOff) {
   gdk_event_free(scroll);
   settle();
   EXPECT_EQ(webkit_web_view_get_zoom_level(w->view()), 1.0);
+}
+
+// Real key presses through the X server, as a person's (xdotool key names, e.g. "9 d").
+void pressKeys(GtkHostWindow& w, const std::string& keys) {
+  GdkWindow* top = gtk_widget_get_window(GTK_WIDGET(w.window()));
+  const std::string command = "xdotool windowfocus --sync " + std::to_string(GDK_WINDOW_XID(top)) +
+                              " key --delay 30 " + keys;
+  g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, nullptr, nullptr);
+  settle();
+}
+
+// Evaluates `body` until it returns "true" or the time is up.
+bool spinUntilPage(GtkHostWindow& w, const char* body, int seconds = 20) {
+  return spinUntil([&] { return evaluate(w, body) == "true"; }, seconds);
+}
+
+// Opens the Practice screen of an onboarded installation, its test ready for keys.
+bool openPractice(GtkHostWindow& w) {
+  evaluate(w, "localStorage.setItem('vn:onboarded', '1'); location.assign('/practice'); return 1");
+  return spinUntilPage(w,
+                       "return location.pathname === '/practice' && "
+                       "!!document.querySelector('.sheet:not(.is-loading)')");
+}
+
+// The line being typed must not hide under the sticky header: the first key brings the sheet
+// to just below it, in this web engine as in the others.
+TEST(Window, FirstKeyScrollsTheSheetBelowTheHeader) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(openPractice(*w));
+  evaluate(*w, "window.scrollTo(0, document.body.scrollHeight); return 1");
+  settle();
+  pressKeys(*w, "9");
+  // The scroll may be smooth: wait until it has come to rest below the header.
+  const char* gap =
+      "const h = document.querySelector('.site-header').getBoundingClientRect();"
+      "const s = document.querySelector('.sheet').getBoundingClientRect();"
+      "return String(Math.round(s.top - h.bottom));";
+  std::string last;
+  spinUntil([&] {
+    std::string now = evaluate(*w, gap);
+    bool still = now == last;
+    last = now;
+    g_usleep(100000);
+    return still && std::stoi(now) >= 0 && std::stoi(now) < 24;
+  });
+  int distance = std::stoi(evaluate(*w, gap));
+  EXPECT_GE(distance, 0);
+  EXPECT_LT(distance, 24);
+}
+
+// The tooltip the web view would show now: what it answers GTK's query, read from the label
+// of a tooltip of our own.
+std::string viewTooltip(GtkHostWindow& w) {
+  GList* before = gtk_window_list_toplevels();
+  GObject* tip = G_OBJECT(g_object_new(GTK_TYPE_TOOLTIP, nullptr));
+  GList* after = gtk_window_list_toplevels();
+  GtkWidget* window = nullptr;
+  for (GList* l = after; l != nullptr; l = l->next)
+    if (g_list_find(before, l->data) == nullptr) window = GTK_WIDGET(l->data);
+  g_list_free(before);
+  g_list_free(after);
+  gboolean shown = FALSE;
+  g_signal_emit_by_name(w.view(), "query-tooltip", 10, 10, FALSE, tip, &shown);
+  std::string text;
+  std::function<void(GtkWidget*)> find = [&](GtkWidget* widget) {
+    if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget))
+      text = gtk_label_get_text(GTK_LABEL(widget));
+    else if (GTK_IS_CONTAINER(widget))
+      gtk_container_foreach(
+          GTK_CONTAINER(widget),
+          +[](GtkWidget* child, gpointer f) {
+            (*static_cast<std::function<void(GtkWidget*)>*>(f))(child);
+          },
+          &find);
+  };
+  if (shown && window != nullptr) find(window);
+  g_object_unref(tip);
+  return text;
+}
+
+// The theme button says what a press does next: after a press, its tooltip must say the new
+// thing without the pointer having to move off and on again.
+TEST(Window, ThemeTooltipFollowsASwitch) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(openPractice(*w));
+  settle();
+  const std::string centre = evaluate(*w,
+                                      "const r = document.querySelector('.theme-switch')"
+                                      ".getBoundingClientRect();"
+                                      "return Math.round(r.x + r.width / 2) + ' ' + "
+                                      "Math.round(r.y + r.height / 2)");
+  GdkWindow* top = gtk_widget_get_window(GTK_WIDGET(w->window()));
+  const std::string xdo =
+      "xdotool mousemove --window " + std::to_string(GDK_WINDOW_XID(top)) + " --sync " + centre;
+  g_spawn_command_line_sync(xdo.c_str(), nullptr, nullptr, nullptr, nullptr);
+  settle();
+  const char* title = "return document.querySelector('.theme-switch').title";
+  const std::string first = evaluate(*w, title);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(viewTooltip(*w), first);
+  g_spawn_command_line_sync("xdotool click 1", nullptr, nullptr, nullptr, nullptr);
+  settle();
+  const std::string second = evaluate(*w, title);
+  ASSERT_NE(second, first);
+  EXPECT_EQ(viewTooltip(*w), second);
 }
 
 // A backup is a file the page generates and offers as a download: it must land in the user's

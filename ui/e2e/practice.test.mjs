@@ -192,6 +192,26 @@ test("old wheels read as plain colours and keep their flag when a wheel changes"
   await context.close();
 });
 
+// Backspace off is part of what the test is: turning it off mid-test starts a new test that
+// keeps a slip, not only a new footer over the old one.
+test("turning Backspace off in the middle of a test restarts it without Backspace", async () => {
+  const { page, context } = await open();
+  const figures = () => page.locator(".meta-figures").textContent();
+  await page.keyboard.press("Digit9");
+  await nextFrame(page);
+  assert.match(await figures(), /% accuracy/);
+  await page.getByRole("button", { name: "Settings" }).click();
+  await page.getByRole("button", { name: "backspace", exact: true }).click();
+  await page.waitForFunction(() => /– accuracy/.test(document.querySelector(".meta-figures")?.textContent ?? ""));
+  assert.match(await page.locator(".typing-footer").textContent(), /Backspace is off/);
+  await page.keyboard.press("Digit9");
+  await page.keyboard.press("Backspace");
+  await nextFrame(page);
+  // The slip stays: the word is still off track (idle or not, on a busy machine).
+  assert.match(await page.locator(".w.is-cur").getAttribute("class"), /\bis-off\b/);
+  await context.close();
+});
+
 test("minutes today are rounded and capped at 99", async () => {
   const { page, context } = await open();
   const now = Date.now();
@@ -213,6 +233,54 @@ test("the split view hides the keyboard even with the keyboard wheel on", async 
   assert.equal(await page.evaluate(() => localStorage.getItem("vn:view")), '"split"');
   await page.getByRole("button", { name: "Settings" }).click();
   assert.deepEqual(await page.locator('.pr-settings-panel button[aria-pressed="true"]', { hasText: "keyboard" }).count(), 1);
+  await context.close();
+});
+
+/** Boxes of the page's parts, relative to the window; null for a part not drawn. */
+function boxes(page, selectors) {
+  return page.evaluate((sel) => {
+    const out = { innerHeight: window.innerHeight };
+    for (const [name, s] of Object.entries(sel)) {
+      const r = document.querySelector(s)?.getBoundingClientRect();
+      out[name] = r && r.height > 0 ? { top: r.top, bottom: r.bottom } : null;
+    }
+    return out;
+  }, selectors);
+}
+
+// The line being typed must never hide under the header that comes back as the mouse moves.
+test("the first key scrolls the sheet to just below the sticky header", async () => {
+  const { page, context } = await open();
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  // Scrolled down past the sheet, as after reading the panels under it.
+  await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+  await page.keyboard.press("Digit9");
+  await nextFrame(page);
+  const b = await boxes(page, { header: ".site-header", sheet: ".sheet" });
+  assert.ok(b.sheet.top >= b.header.bottom && b.sheet.top - b.header.bottom < 24, JSON.stringify(b));
+  await context.close();
+});
+
+// The exam-like view in focus mode at the window's default size: everything to type with is in
+// the window, and the message asking for a click is in the visible part of the sheet.
+test("the split view in focus mode fits the window and shows its message", async () => {
+  const { page, context } = await open();
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  await group(page, "Screen layout").getByRole("button", { name: "split" }).click();
+  await page.waitForSelector(".sheet-split");
+  await page.getByRole("button", { name: "Focus" }).click();
+  await page.locator("body").click({ position: { x: 2, y: 2 } });
+  await page.waitForSelector(".sheet-split .veil");
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const b = await boxes(page, { answer: ".split-bottom .split-body", hints: ".hint-panel", footer: ".typing-footer", veil: ".veil" });
+  const veilText = await page.locator(".veil").evaluate((el) => {
+    const r = document.createRange();
+    r.selectNodeContents(el);
+    const box = r.getBoundingClientRect();
+    return { top: box.top, bottom: box.bottom };
+  });
+  for (const part of ["answer", "hints", "footer"]) assert.ok(b[part].bottom <= b.innerHeight, `${part}: ${JSON.stringify(b)}`);
+  assert.ok(veilText.top >= 0 && veilText.bottom <= b.innerHeight, JSON.stringify(veilText));
   await context.close();
 });
 
@@ -258,6 +326,20 @@ test("a key-path test with every open key at target opens the next key and names
   const text = await note.textContent();
   assert.match(text, /^New key: त /);
   assert.match(text, /Every open key reached 15 wpm with 95% accuracy, so the next one is in\. The next lessons lean on it\.$/);
+  // The note names the key once; the card opens on its top, below the header, with its
+  // figures in view and its actions drawn as the app's buttons.
+  assert.equal((await page.locator(".result-view").textContent()).match(/New key/g).length, 1);
+  const b = await boxes(page, { header: ".site-header", card: ".result-view", lead: ".rv-lead" });
+  assert.ok(b.card.top >= b.header.bottom && b.lead.bottom <= b.innerHeight, JSON.stringify(b));
+  const look = await page.getByRole("button", { name: "Next test" }).evaluate((el) => {
+    const probe = document.createElement("i");
+    probe.style.color = "var(--color-cta)";
+    document.body.append(probe);
+    const cta = getComputedStyle(probe).color;
+    probe.remove();
+    return { bg: getComputedStyle(el).backgroundColor, cta };
+  });
+  assert.equal(look.bg, look.cta);
   await page.waitForFunction(() => /Keys 7\/72/.test(document.querySelector(".pr-progress-head")?.textContent ?? ""));
   assert.deepEqual(errors, []);
   await context.close();

@@ -269,6 +269,25 @@ describe("motion and markers", () => {
     }
   });
 
+  // An endless animation costs every frame: the band moves only while it can be seen, and not
+  // while a test runs, even in view.
+  test("the band moves only in view and never during a test", async () => {
+    const { page, context } = await open("/practice", { storage: onboarded });
+    await page.waitForSelector(".sheet:not(.is-loading)");
+    const playing = (state) =>
+      page.waitForFunction((s) => document.querySelector(".band-track").getAnimations()[0]?.playState === s, state);
+    const toFooter = () => page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.equal(await page.locator(".band").evaluate((el) => el.getBoundingClientRect().top > window.innerHeight), true);
+    await playing("paused");
+    await toFooter();
+    await playing("running");
+    await page.keyboard.press("Digit9");
+    await toFooter();
+    await playing("paused");
+    await context.close();
+  });
+
   test("typing fades the header and focus mode hides header and footer", async () => {
     const { page, context } = await open("/privacy", { storage: onboarded });
     const look = () =>
@@ -309,6 +328,24 @@ describe("onboarding", () => {
       await page.waitForTimeout(150);
       assert.equal(await dialog(page).isVisible(), false, path);
     }
+    await context.close();
+  });
+
+  // The typing test behind the dialog must not start under it: the page is inert and keys
+  // typed into the dialog stay there.
+  test("the dialog holds the keys: the test behind it gets none", async () => {
+    const { page, context } = await open("/practice");
+    await dialog(page).waitFor({ state: "visible" });
+    await page.waitForSelector(".sheet:not(.is-loading)");
+    const sheet = await page.locator(".sheet").boundingBox();
+    const hit = await page.evaluate(([x, y]) => !!document.elementFromPoint(x, y)?.closest(".sheet"), [sheet.x + 20, sheet.y + 20]);
+    assert.equal(hit, false, "the sheet is behind the dialog's backdrop");
+    for (const key of ["KeyD", "KeyK", "KeyF"]) await page.keyboard.press(key);
+    await page.getByRole("button", { name: "Let’s set you up" }).click();
+    await page.locator('dialog input[name="name"]').pressSequentially("Asha");
+    assert.equal(await page.locator('dialog input[name="name"]').inputValue(), "Asha");
+    assert.match(await page.locator(".meta-figures").textContent(), /– accuracy/);
+    assert.equal(await page.locator(".flow-words .g.right, .flow-words .g.wrong").count(), 0);
     await context.close();
   });
 

@@ -80,10 +80,11 @@ describe("whole tests", () => {
 
 describe("marks and keys", () => {
   // ि is pressed before its consonant and the reph after the letter it sits on; both must end
-  // with every letter marked right, not wrong on the way.
+  // with every letter marked right, not wrong on the way. A letter made of two keys is partly
+  // typed after the first, and a word locked half-made is wrong.
   test("Remington typewriter order gets right marks", async () => {
-    const words = ["कि", "धर्म", "किसी"];
-    const page = await lab.open({ ...practice("remington", { limit: 3 }), options: { words } });
+    const words = ["कि", "धर्म", "हो", "किसी"];
+    const page = await lab.open({ ...practice("remington", { limit: 4 }), options: { words } });
     const seq = await keysOf(page, "remington", "कि");
     assert.equal(seq[0], "f");
     await typeTokens(page, seq);
@@ -97,6 +98,13 @@ describe("marks and keys", () => {
       ws.slice(0, 2).map((w) => Array.from(w.querySelectorAll(".g"), (g) => g.className)),
     );
     for (const m of marks) assert.ok(m.every((c) => c === "g right"), JSON.stringify(marks));
+    const ho = await keysOf(page, "remington", "हो");
+    assert.ok(ho.length > 1);
+    await typeTokens(page, ho.slice(0, -1));
+    assert.deepEqual(await page.$$eval(".w.is-cur .g", (gs) => gs.map((g) => g.className)), ["g partial caret-after"]);
+    await page.keyboard.press("Space");
+    assert.equal(await page.locator(".flow-words .w").nth(2).getAttribute("class"), "w is-wrong");
+    assert.equal(await page.locator(".flow-words .w").nth(2).locator(".g.wrong").count(), 1);
     await page.close();
   });
 
@@ -188,6 +196,22 @@ describe("display preferences", () => {
     while (await smaller.isEnabled()) await smaller.click();
     assert.equal(await page.locator(".text-size-p").textContent(), "80%");
     await page.close();
+  });
+
+  // The size the user reads, not the stored factor: the typing text of both views grows by the
+  // step, and a stored factor is in force from the start.
+  test("the text size changes the typing text of both views", async () => {
+    for (const [view, text] of [["flow", ".flow-words"], ["split", ".split-body"]]) {
+      const size = async (page) => parseFloat(await page.locator(text).first().evaluate((el) => getComputedStyle(el).fontSize));
+      const page = await lab.open({ ...practice("english"), options: { view } });
+      const base = await size(page);
+      await page.getByRole("button", { name: "Bigger text" }).click();
+      assert.ok(Math.abs((await size(page)) / base - 1.15) < 0.01, view);
+      await page.close();
+      const stored = await lab.open({ ...practice("english"), options: { view } }, { storage: { "vn:typeScale": "1.5" } });
+      assert.ok(Math.abs((await size(stored)) / base - 1.5) < 0.01, view);
+      await stored.close();
+    }
   });
 });
 

@@ -50,8 +50,11 @@ export function ResultView({ report: r, layout, altLabel, config, note, onDrillW
     if (!el) return;
     shownAt.current = performance.now();
     el.focus({ preventScroll: true });
+    // The figures that matter come first: a card that is not wholly in view is scrolled to its
+    // top (below the sticky header, by the page's scroll padding), never to its bottom.
     const box = el.getBoundingClientRect();
-    if (box.top < 0 || box.bottom > window.innerHeight) el.scrollIntoView({ block: "nearest" });
+    const below = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
+    if (box.top < below || box.bottom > window.innerHeight) el.scrollIntoView({ block: "start" });
   }, []);
 
   const onKeyDown = (e: KeyboardEvent) => {
@@ -116,17 +119,12 @@ export function ResultView({ report: r, layout, altLabel, config, note, onDrillW
               : ""}
           </span>
         )}
-        {r.opened && (
-          <span class="rv-opened">
-            New key: <span lang={lang}>{r.opened}</span>
-          </span>
-        )}
       </div>
       <div class="rv-actions">
-        <button type="button" class="btn btn-cta" onClick={onNext}>
+        <button type="button" class="button primary" onClick={onNext}>
           Next test <kbd class="keycap">tab</kbd>
         </button>
-        <button type="button" class="btn" onClick={onRepeat}>
+        <button type="button" class="button" onClick={onRepeat}>
           Repeat words
         </button>
       </div>
@@ -175,11 +173,11 @@ export function ResultView({ report: r, layout, altLabel, config, note, onDrillW
               </ul>
               {config.source !== "weak" &&
                 (onDrillWeak ? (
-                  <button type="button" class="btn" onClick={onDrillWeak}>
+                  <button type="button" class="button" onClick={onDrillWeak}>
                     Drill my weak keys
                   </button>
                 ) : (
-                  <a class="btn" href="/practice?source=weak">
+                  <a class="button" href="/practice?source=weak">
                     Drill my weak keys
                   </a>
                 ))}

@@ -10,7 +10,7 @@ import { useEffect, useLayoutEffect, useMemo, useReducer, useRef } from "preact/
 import type { ComponentChildren } from "preact";
 
 import { LAYOUTS, progress, useProfile, type LayoutRecord, type SessionLive } from "./deps";
-import { FocusButton, TextSizeControl, useTypeScale, type FocusState } from "./focus";
+import { FocusButton, modalOpen, TextSizeControl, useTypeScale, type FocusState } from "./focus";
 import { Hands } from "./Hands";
 import { hintNote, hintSteps } from "./hints";
 import { memo } from "./memo";
@@ -99,11 +99,11 @@ export function TypingTest(props: TypingTestProps) {
   const runner = useMemo(() => new TestRunner(host), []);
   runner.setHost(host);
   runner.onChange = redraw;
+  // The page's scroll padding keeps the sheet below the sticky header.
   runner.onScroll = () => {
     if (compact || !surface.current) return;
     const reduce = matchMedia("(prefers-reduced-motion: reduce)").matches;
-    const top = surface.current.getBoundingClientRect().top + window.scrollY;
-    window.scrollTo({ top, behavior: reduce ? "auto" : "smooth" });
+    surface.current.scrollIntoView({ block: "start", behavior: reduce ? "auto" : "smooth" });
   };
 
   useEffect(
@@ -118,7 +118,7 @@ export function TypingTest(props: TypingTestProps) {
   useEffect(() => {
     if (!profile) return;
     void runner.start(props.words ? [...props.words] : undefined);
-  }, [!!profile, profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug]);
+  }, [!!profile, profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug, !!config.noBackspace]);
 
   const result = runner.result;
   useEffect(() => {
@@ -132,8 +132,9 @@ export function TypingTest(props: TypingTestProps) {
     }
   }, [runner.ready, result, runner.data]);
 
-  // Page-wide: a printable key typed elsewhere lands in the test; moving the mouse lifts the
-  // dimming; developer-tools keys are swallowed while a full-size test is shown.
+  // Page-wide: a printable key typed elsewhere lands in the test, unless a modal dialog holds
+  // the page; moving the mouse lifts the dimming; developer-tools keys are swallowed while a
+  // full-size test is shown.
   useEffect(() => {
     if (compact) return;
     const onKey = (e: KeyboardEvent) => {
@@ -141,7 +142,7 @@ export function TypingTest(props: TypingTestProps) {
         e.preventDefault();
         return;
       }
-      if (runner.result || e.defaultPrevented) return;
+      if (runner.result || e.defaultPrevented || modalOpen()) return;
       const el = surface.current;
       if (!el || e.key.length !== 1 || e.ctrlKey || e.metaKey) return;
       const active = document.activeElement;
@@ -409,7 +410,7 @@ const HintPanel = memo(function HintPanel(p: {
           {steps.map((st, i) => (
             <li key={i} class={"hint-step" + (st.cls ? " is-" + st.cls : "")}>
               <span class="hint-ch">{st.ch || "\u00A0"}</span>
-              <span class="hint-key">{st.label}</span>
+              <span class="hint-key">{st.label || "\u00A0"}</span>
             </li>
           ))}
         </ol>

@@ -17,8 +17,8 @@ function markPage(on: boolean) {
   else document.body.removeAttribute("data-focus");
 }
 
-// A modal dialog has Escape for itself: it closes the dialog and must not also flip focus mode.
-function modalOpen(): boolean {
+/** Whether a modal dialog is open: the page behind it takes no keys, not even Escape. */
+export function modalOpen(): boolean {
   return document.querySelector("dialog[open], [aria-modal='true']") !== null;
 }
 
@@ -41,6 +41,7 @@ export function useFocusMode(): FocusState {
   useEffect(() => () => markPage(false), []);
 
   useEffect(() => {
+    // A modal dialog has Escape for itself: it closes the dialog and must not also flip focus mode.
     const onKey = (e: KeyboardEvent) => {
       if (e.key !== "Escape" || e.defaultPrevented || modalOpen()) return;
       e.preventDefault();

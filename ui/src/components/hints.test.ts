@@ -21,17 +21,18 @@ function show(layout: keyof typeof LAYOUTS, target: string, out: string, pending
 }
 
 describe("hint steps", () => {
+  // A key is named under its letter only where the name differs from the letter.
   test("a word's keys, the next one current and the space step last", () => {
-    expect(show("english", "Cat", "C")).toBe("✓C/⇧ c [a/a] t/t /space");
+    expect(show("english", "Cat", "C")).toBe("✓C/⇧ c [a/] t/ /space");
   });
 
   // The closing space lights up exactly when the word is complete.
   test("a complete word lights only the space step", () => {
-    expect(show("english", "Cat", "Cat")).toBe("✓C/⇧ c ✓a/a ✓t/t [/space]");
+    expect(show("english", "Cat", "Cat")).toBe("✓C/⇧ c ✓a/ ✓t/ [/space]");
   });
 
   test("off track marks only the first step to fix", () => {
-    expect(show("english", "Cat", "Cx")).toMatch(/^!C\/⇧ c a\/a t\/t \/space$/);
+    expect(show("english", "Cat", "Cx")).toMatch(/^!C\/⇧ c a\/ t\/ \/space$/);
   });
 
   // Remington types ि first: the first step is the vowel sign on its carrier.
@@ -49,6 +50,14 @@ describe("tips", () => {
     ["k", "क्", "k turns the half letter into a full one."],
   ])("Remington %s after %s", (t, out, want) => {
     expect(tipFor(LAYOUTS.remington, t, out, "AltGr")).toBe(want);
+  });
+
+  test.each([
+    ["t", "Next: t"],
+    ["T", "Next: T → ⇧ t"],
+    ["7", "Next: 7"],
+  ])("English %s is named once where its label is its letter", (t, want) => {
+    expect(tipFor(LAYOUTS.english, t, "", "AltGr")).toBe(want);
   });
 
   // The keys the note names come as their own pieces, to be drawn as key caps.

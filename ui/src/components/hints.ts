@@ -38,7 +38,9 @@ export function hintSteps(
     if (next < 0) cls = i === 0 ? "fix" : "";
     else if (i < next) cls = "done";
     else if (i === next && !complete) cls = "now";
-    return { ch, label: chordLabel(tok ?? null, altLabel), cls };
+    const label = chordLabel(tok ?? null, altLabel);
+    // A key whose label is what it types (English letters, digits) is named once.
+    return { ch, label: label === ch ? "" : label, cls };
   });
   steps.push({ ch: "", label: "space", cls: complete ? "now" : "" });
   return steps;
@@ -64,7 +66,7 @@ export function tipFor(layout: LayoutRecord, t: string | null, out: string, altL
   if (isMatra(a)) return `Vowel sign ${a} goes after the consonant: ${l}.`;
   if (a === ANUSVARA) return `Dot on top (anusvara) ं: ${l}.`;
   if (a === NUKTA) return `${l} adds the nukta dot under the letter you just typed.`;
-  return `Next: ${a} → ${l}`;
+  return a === l ? `Next: ${a}` : `Next: ${a} → ${l}`;
 }
 
 /** A piece of the note line: text, or a key to press, drawn as a key cap. */

@@ -4,8 +4,8 @@ import { caretIndex, graphemes, markWord, wrongLetters } from "./marks";
 
 // Marks drawn as a compact string: one letter per grapheme, "." unmarked, "+" right,
 // "~" partly typed, "x" wrong; then "|extra" when the typed text runs past the word.
-function show(word: string, typed: string | null): string {
-  const { marks, extra } = markWord(word, typed);
+function show(word: string, typed: string | null, composing = false): string {
+  const { marks, extra } = markWord(word, typed, composing);
   const m = marks.map((k) => ({ "": ".", right: "+", partial: "~", wrong: "x" })[k]).join("");
   return extra ? `${m}|${extra}` : m;
 }
@@ -24,6 +24,19 @@ describe("letter marks", () => {
     ["the", null, "..."],
   ])("%s typed as %s", (word, typed, want) => {
     expect(show(word, typed)).toBe(want);
+  });
+
+  // Typewriter letters made of two keys, and the reph typed after its letter: on the way the
+  // typed code points differ from the word's. While the word is on track that is a letter being
+  // made; once the word is locked (or off track) it is judged by its text.
+  test.each([
+    ["आम", "अ", "~.", "x."],
+    ["हो", "हा", "~", "x"],
+    ["था", "थ्", "~", "x"],
+    ["धर्म", "धम", "+~", "+x"],
+  ])("%s typed as %s: on track %s, locked %s", (word, typed, onTrack, locked) => {
+    expect(show(word, typed, true)).toBe(onTrack);
+    expect(show(word, typed, false)).toBe(locked);
   });
 
   test("graphemes carry their code-point spans", () => {

@@ -59,11 +59,22 @@ export function markOf(g: Grapheme, typed: readonly number[] | null): Mark {
   return "partial";
 }
 
-/** Marks of every grapheme of `word`, and the typed text beyond its end (shown as extra). */
-export function markWord(word: string, typed: string | null): { marks: Mark[]; extra: string } {
+/**
+ * Marks of every grapheme of `word`, and the typed text beyond its end (shown as extra).
+ *
+ * `composing`: the word is being typed and its keys are still on the way to it. A typewriter
+ * builds some letters from two keys (v then k makes आ out of अ, k then s makes ो out of ा), and
+ * the reph comes after the letter it sits on, so on the way the typed code points differ from
+ * the word's without a wrong key pressed. Such a letter is partly typed, not wrong; a locked
+ * word is judged by its text alone.
+ */
+export function markWord(word: string, typed: string | null, composing = false): { marks: Mark[]; extra: string } {
   const gs = graphemes(word);
   const t = typed === null ? null : cps(typed);
-  const marks = gs.map((g) => markOf(g, t));
+  const marks = gs.map((g) => {
+    const m = markOf(g, t);
+    return composing && m === "wrong" ? "partial" : m;
+  });
   const len = gs.length ? gs[gs.length - 1].e : 0;
   const extra = t && t.length > len ? String.fromCodePoint(...t.slice(len)) : "";
   return { marks, extra };

@@ -102,14 +102,19 @@ export class TestRunner {
   // -------------------------------------------------------------------------------------------
   // Word supply
 
-  private async stats(): Promise<KeyStats[]> {
+  /** The profile's statistics on the test's layout; null when the store could not be read. */
+  private async readStats(): Promise<KeyStats[] | null> {
     const id = this.host.profile?.id;
     if (id === undefined) return [];
     try {
       return await keystatsFor(id, this.host.layout);
     } catch {
-      return [];
+      return null;
     }
+  }
+
+  private async stats(): Promise<KeyStats[]> {
+    return (await this.readStats()) ?? [];
   }
 
   async supply(count: number): Promise<{ words: string[]; title: string | null }> {
@@ -187,10 +192,15 @@ export class TestRunner {
     this.undim();
     this.syncHints();
     this.onChange();
-    // The pause delay reads the stored statistics; a failed read keeps the map it had.
-    void this.stats().then((stats) => {
-      if (seq !== this.startSeq || stats.length === 0) return;
+    // The pause delay reads the stored statistics of this test's layout: an empty answer (a
+    // layout never typed on) empties the map, as the keys of another layout are not these;
+    // only a failed read keeps the map it had.
+    void this.readStats().then((stats) => {
+      if (seq !== this.startSeq || stats === null) return;
       this.session.setKeyStats(stats);
+      // The pause under way was timed without them: time it again.
+      this.hintEpoch = -1;
+      this.syncHints();
     });
   }
 
@@ -353,8 +363,16 @@ export class TestRunner {
     );
   }
 
+  // The page is marked while a test's clock runs, so that nothing else on it animates meanwhile.
+  private markRunning(on: boolean) {
+    if (typeof document === "undefined") return;
+    if (on) document.body.setAttribute("data-test-running", "");
+    else document.body.removeAttribute("data-test-running");
+  }
+
   private startTimer() {
     this.stopTimer();
+    this.markRunning(true);
     this.timer = setInterval(() => {
       this.session.tick(performance.now());
       this.runEffects();
@@ -364,6 +382,7 @@ export class TestRunner {
 
   private stopTimer() {
     if (this.timer) clearInterval(this.timer);
+    if (this.timer) this.markRunning(false);
     this.timer = null;
   }
 

@@ -57,7 +57,7 @@ const CSS = String.raw`
 .key.is-wrong :is(.kb-main, .kb-mod), .kl.is-wrong .kb-main { color: var(--color-on-cta); }
 .kb-legend { display: flex; flex-wrap: wrap; gap: var(--space-md); justify-content: center; margin-top: var(--space-sm);
   font-size: var(--text-sm); color: var(--color-muted); }
-.kb-legend-shift { color: var(--color-accent-strong); } .kb-legend-alt { color: var(--chart-2); }
+.kb-legend-shift { color: var(--color-accent-strong); } .kb-legend-alt { color: var(--chart-2); } .kb-legend-altshift { color: var(--color-neutral); }
 .swatch { display: inline-block; width: 0.9em; height: 0.9em; border-radius: 3px; vertical-align: -0.1em; background: var(--fcol); }
 .swatch-next { background: var(--color-accent); }
 .swatch-hold { background: var(--color-accent-wash); border: 1px solid var(--color-accent); }
@@ -79,15 +79,17 @@ const CSS = String.raw`
 .lc-line { fill: none; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round; }
 .lc-mark line { stroke: var(--color-error); stroke-width: 1.6; }
 .lc-hover line { stroke: var(--color-rule-2); stroke-width: 1; }
-.lc-hover circle { stroke: var(--color-raised); stroke-width: 2; }
+.lc-hover circle, .lc-last { stroke: var(--color-raised); stroke-width: 2; }
 .lc-readout { font-family: var(--font-mono); font-size: 11px; fill: var(--color-ink-2); }
 .lc-legend { display: flex; gap: var(--space-md); font-size: var(--text-sm); color: var(--color-neutral); margin-top: var(--space-2xs); }
+.lc-legend-mark { color: var(--color-error); }
 .lc-table summary { cursor: pointer; font-size: var(--text-sm); color: var(--color-muted); }
 .lc-table table { border-collapse: collapse; font-family: var(--font-mono); font-size: var(--text-sm); }
 .lc-table th, .lc-table td { padding: 0.15rem 0.6rem; text-align: right; border-bottom: 1px solid var(--color-rule); }
 
 /* ---- typing test ---- */
-.typing-test { display: flex; flex-direction: column; gap: var(--space-md); }
+.typing-test { display: flex; flex-direction: column; gap: var(--space-md);
+  --text-typing: calc(var(--text-typing-base) * var(--type-scale)); --text-split: calc(var(--text-split-base) * var(--type-scale)); }
 .meta-bar { display: flex; flex-wrap: wrap; align-items: center; justify-content: space-between; gap: var(--space-sm);
   font-family: var(--font-mono); font-size: var(--text-sm); color: var(--color-neutral); }
 .meta-figures { display: flex; flex-wrap: wrap; gap: var(--space-md); }
@@ -98,6 +100,7 @@ const CSS = String.raw`
 .text-size button, .focus-button { font: inherit; background: var(--color-raised); color: var(--color-ink-2);
   border: 1px solid var(--color-rule); border-radius: var(--radius-input); padding: 0.15rem 0.5rem; cursor: pointer; }
 .text-size button:disabled { opacity: 0.4; cursor: default; }
+.text-size-p { min-width: 3em; text-align: center; font-variant-numeric: tabular-nums; }
 .focus-button[aria-pressed="true"] { background: var(--color-accent-wash); border-color: var(--color-accent); }
 .sheet { position: relative; background: var(--color-raised); border: 1px solid var(--color-rule); border-radius: var(--radius-card);
   padding: var(--space-md) var(--space-lg); outline: none; }
@@ -107,8 +110,8 @@ const CSS = String.raw`
 .flow-words { position: relative; font-size: var(--text-typing); line-height: var(--leading-typing); font-family: var(--font-hindi);
   color: var(--color-muted); will-change: transform; transition: transform var(--dur-short) var(--ease-out); }
 .flow-words[lang="en"] { font-family: var(--font-exam-en); }
-.is-compact .flow-words { font-size: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem)); }
-.is-compact .flow-window { --lh: calc(clamp(1.25rem, min(1.4vw, 2.7vh) + 0.7rem, 2.5rem) * var(--leading-typing)); }
+.is-compact .flow-words { font-size: var(--text-typing-base); }
+.is-compact .flow-window { --lh: calc(var(--text-typing-base) * var(--leading-typing)); }
 /* Each word is its own inline box, so a key press re-lays-out the word it changed and the line
    reuses every other word as it was. */
 .w, .aw, .pw { display: inline-block; white-space: nowrap; }
@@ -137,6 +140,9 @@ const CSS = String.raw`
 .veil { position: absolute; inset: 0; display: flex; align-items: center; justify-content: center; text-align: center;
   padding: var(--space-md); border-radius: var(--radius-card); background: color-mix(in srgb, var(--color-raised) 82%, transparent);
   color: var(--color-ink-2); font-size: var(--text-lg); cursor: text; backdrop-filter: blur(2px); }
+/* The split sheet can be taller than the window: its message sits over the passage pane, not
+   in the middle of the sheet. */
+.sheet-split .veil { align-items: flex-start; padding-top: var(--space-2xl); }
 .split { display: grid; gap: var(--space-sm); }
 .split-pane { display: flex; flex-direction: column; gap: var(--space-2xs); }
 .split-head { margin: 0; font-size: var(--text-sm); font-family: var(--font-body); color: var(--color-muted); display: flex; gap: var(--space-sm); }
@@ -145,7 +151,9 @@ const CSS = String.raw`
   line-height: var(--leading-split); font-family: var(--font-hindi); border: 1px solid var(--color-rule);
   border-radius: var(--radius-input); padding: var(--space-xs) var(--space-sm); background: var(--color-paper); }
 .split-body[lang="en"] { font-family: var(--font-exam-en); }
-body[data-focus] .split-body { height: clamp(16rem, 64vh, 46rem); }
+/* Focus mode gives the panes the room the settings leave: the two panes, the meta bar, the hint
+   panel and the footer fit the window (about 22rem besides the panes). */
+body[data-focus] .split-body { height: clamp(8rem, calc(50vh - 11rem), 23rem); }
 .pw.is-cur { background: var(--color-now); color: var(--color-on-now); border-radius: 4px; box-shadow: 0 0 0 1px var(--color-now-edge); }
 .pw.is-done { color: var(--color-muted); }
 .pw.is-missed { color: var(--color-muted); text-decoration: underline dotted var(--color-error); text-decoration-thickness: 2px; }
@@ -174,7 +182,9 @@ body[data-typing] .kb-wrap :is(.kb-keys, .kb-fade, .kb-numpad), body[data-typing
 .no-keyboard { padding: var(--space-lg); background: var(--color-paper-2); border-radius: var(--radius-card); }
 
 /* ---- result view ---- */
-.result-view { display: flex; flex-direction: column; gap: var(--space-lg); padding: var(--space-lg); outline: none;
+/* No scroll anchor inside the card: the host's note arrives after the card is shown, and the
+   browser would scroll the card's top out of view to keep the figures under it still. */
+.result-view { overflow-anchor: none; display: flex; flex-direction: column; gap: var(--space-lg); padding: var(--space-lg); outline: none;
   background: var(--color-raised); border: 1px solid var(--color-rule); border-radius: var(--radius-card); }
 .rv-lead { display: flex; flex-wrap: wrap; align-items: flex-end; gap: var(--space-xl); }
 .rv-big { display: flex; flex-direction: column; }
@@ -196,6 +206,8 @@ body[data-typing] .kb-wrap :is(.kb-keys, .kb-fade, .kb-numpad), body[data-typing
 .rv-count { font-family: var(--font-mono); color: var(--color-neutral); }
 .rv-words li { font-family: var(--font-hindi); }
 .rv-got { color: var(--color-error); }
+.rv-nochart { margin: 0; font-size: var(--text-sm); color: var(--color-muted); }
+.rv-want { color: var(--color-ink); }
 .rv-foot { margin: 0; font-size: var(--text-sm); color: var(--color-muted); }
 `;
 

@@ -1,5 +1,5 @@
 // The footer: an endless band of the tutor's words, the information links and the legal row.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 
 import { engine, ready } from "../engine";
 
@@ -26,6 +26,35 @@ function BandText() {
   );
 }
 
+// The band moves only while some of it is in the window (the style sheet also stills it while a
+// test runs and under reduced motion): an endless animation makes every frame a frame to draw,
+// and each key waits for a frame.
+function Band() {
+  const band = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const el = band.current;
+    if (!el) return;
+    if (typeof IntersectionObserver === "undefined") {
+      el.classList.add("is-seen");
+      return;
+    }
+    const seen = new IntersectionObserver((entries) => el.classList.toggle("is-seen", entries[entries.length - 1].isIntersecting));
+    seen.observe(el);
+    return () => seen.disconnect();
+  }, []);
+  // The band moves by half its width per cycle, so four copies loop without a seam.
+  return (
+    <div class="band" ref={band} aria-hidden="true">
+      <div class="band-track">
+        <BandText />
+        <BandText />
+        <BandText />
+        <BandText />
+      </div>
+    </div>
+  );
+}
+
 /** The engine's version once the module has answered; nothing while it loads or if it fails. */
 function EngineStatus() {
   const [version, setVersion] = useState<string | null>(null);
@@ -49,15 +78,7 @@ function EngineStatus() {
 export function Footer() {
   return (
     <footer class="site-footer">
-      {/* The band moves by half its width per cycle, so four copies loop without a seam. */}
-      <div class="band" aria-hidden="true">
-        <div class="band-track">
-          <BandText />
-          <BandText />
-          <BandText />
-          <BandText />
-        </div>
-      </div>
+      <Band />
       <div class="wrap footer-rows">
         <div class="footer-row">
           <p>Vornelo · free Hindi &amp; English typing practice. Your progress stays in this browser.</p>

@@ -22,6 +22,7 @@ const HOOKS: Record<string, string> = {
   "pr-newkey": "one key of the styled new-keys line",
   "pr-path-note": "pr-note gives the look; names the key path's note",
   "pr-focus-figures": "text of the styled focus card",
+  "rule-card": "learn-card gives the look; names the layout guide's rule cards",
 };
 
 function files(dir: string, keep: (name: string) => boolean): string[] {

@@ -66,7 +66,7 @@ function Account(p: { profiles: Profile[]; counts: Map<number, number>; exams: C
 
   return (
     <>
-      <section class="ac-section">
+      <section>
         <h2>Profiles on this computer</h2>
         <ul class="ac-profiles">
           {shown.map((pr) => (
@@ -204,7 +204,7 @@ function NewProfileForm(p: {
   };
 
   return (
-    <section class="ac-section">
+    <section>
       <h2>Add someone</h2>
       <p class="ac-line">
         Each profile keeps its own lessons, results and weak keys. Good for a shared family computer or a coaching lab.
@@ -275,7 +275,7 @@ function RestoreSection() {
     }
   };
   return (
-    <section class="ac-section">
+    <section>
       <h2>Move progress to another computer</h2>
       <p class="ac-line">
         Everything is stored in this browser only. Download a backup above, then restore it here on the other computer.

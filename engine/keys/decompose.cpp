@@ -168,6 +168,20 @@ void emitFrom(KeySeq& seq, const Keyed* k) {
   }
 }
 
+// Appends the keys of a trailing sign typed right after `before`. The typewriter turns ॅ ॉ ऑ
+// ऍ followed by the anusvara key into a chandrabindu (ँ, ाँ, आँ, एँ), so no key types ं
+// after one of them: कॉंग्रेस cannot be typed, and its keys must not say it can.
+void emitSign(KeySeq& seq, char32_t before, char32_t sign) {
+  constexpr char32_t ANUSVARA = 0x0902;
+  const bool turnsToCandrabindu =
+      before == U'\u0945' || before == U'\u0949' || before == U'\u0911' || before == U'\u090D';
+  if (sign == ANUSVARA && turnsToCandrabindu) {
+    seq.emplace_back(std::nullopt);
+  } else {
+    emitFrom(seq, find(SIGN_KEYS, sign));
+  }
+}
+
 struct Letter {
   char32_t cp;
   bool nukta;
@@ -331,7 +345,11 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq, Scratch& 
   }
   // l.-m. The reph after its syllable, then the trailing signs.
   if (reph) body.emplace_back("Z");
-  for (const char32_t s : signs) emitFrom(body, find(SIGN_KEYS, s));
+  char32_t before = matra.value_or(0);
+  for (const char32_t s : signs) {
+    emitSign(body, before, s);
+    before = s;
+  }
 }
 
 KeySeq encodeRemington(const std::u32string& cps) {
@@ -346,8 +364,11 @@ KeySeq encodeRemington(const std::u32string& cps) {
       ++i;
     } else if (const Keyed* v = find(VOWEL_KEYS, c)) {
       emitKeys(seq, v->keys);
-      ++i;
-      while (i < cps.size() && isTrailingSign(cps[i])) emitFrom(seq, find(SIGN_KEYS, cps[i++]));
+      char32_t before = cps[i++];
+      while (i < cps.size() && isTrailingSign(cps[i])) {
+        emitSign(seq, before, cps[i]);
+        before = cps[i++];
+      }
     } else if (!isConsonant(c)) {
       emitFrom(seq, find(PUNCTUATION_KEYS, c));
       ++i;

@@ -60,6 +60,10 @@ TEST(Encode, RemingtonKeySequences) {
       // letter that is typed full and then halved by the virama key (ट्टि is V ~ f V).
       {"छुट्टियाँ", "N q V ~ f V ; k W a"},
       {"पङ्क्ति", "i ⌥! ~ f D r"},
+      // The reph goes over the whole conjunct, a nukta letter in it too.
+      {"कर्फ़्यू", "d Q ~ + ; w Z"},
+      // The anusvara key turns ॉ into ाँ, so ॉं has no keys on the typewriter.
+      {"कॉंग्रेस", "d k W ? x z s l"},
   };
   for (const auto& c : cases) EXPECT_EQ(keysOf(LayoutId::remington, c.text), c.keys) << c.text;
 }

@@ -203,8 +203,17 @@ size_t rephIndex(std::u32string_view out) {
   }
   if (i == 0 || !isConsonant(out[i - 1])) return out.size();
   size_t at = i - 1;
-  // Then to the start of the conjunct: the reph sits on the whole cluster.
-  while (at >= 2 && out[at - 1] == VIRAMA && isConsonant(out[at - 2])) at -= 2;
+  // Then to the start of the conjunct: the reph sits on the whole cluster, a half letter with
+  // its nukta included (र्फ़्य, not फ़्र्य).
+  while (at >= 2 && out[at - 1] == VIRAMA) {
+    if (isConsonant(out[at - 2])) {
+      at -= 2;
+    } else if (at >= 3 && out[at - 2] == NUKTA && isConsonant(out[at - 3])) {
+      at -= 3;
+    } else {
+      break;
+    }
+  }
   return at;
 }
 

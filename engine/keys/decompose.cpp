@@ -531,8 +531,8 @@ Progress progress(LayoutId layout, std::string_view target, const State& state) 
   Progress p{keys.seq, -1};
   const CpState given{text::toCodePoints(state.out), state.pendingI};
   // Replay the target's keys; the last match wins: keys that change nothing (a second f)
-  // share a position.
-  // Lengths first: the string comparison alone reads both texts to the shorter one's end.
+  // share a position. Lengths are compared first: the string comparison alone reads both
+  // texts to the shorter one's end, at every key of a long target.
   auto same = [&](const CpState& s) {
     return s.out.size() == given.out.size() && s.pendingI == given.pendingI && s.out == given.out;
   };

@@ -189,10 +189,8 @@ bool Session::timeUp(double elapsed) const {
 // The seconds the figures are measured over. A timed test whose time is up lasted exactly
 // its limit, whether the tick that ended it came 0.05 s early or a little late, so its
 // speeds, keystroke rate and last chart sample all speak of the same minutes as its `secs`.
-// One never started counts its whole limit too.
 double Session::measuredSeconds(double elapsed) const {
-  if (config_.timed() && (timeUp(elapsed) || elapsed == 0)) return config_.limit;
-  return elapsed;
+  return timeUp(elapsed) ? config_.limit : elapsed;
 }
 
 void Session::markActivity() {
@@ -504,7 +502,8 @@ void Session::finish(double now) {
     dimmed_ = false;
     emit(Effect::Kind::undim);
   }
-  const double d = measuredSeconds(elapsedAt(now));
+  double d = measuredSeconds(elapsedAt(now));
+  if (config_.timed() && d == 0) d = config_.limit;  // no time measured: the whole limit
   if (!cur_.out.empty()) typed_.push_back(cur_.out);
 
   Report& r = report_;

@@ -168,6 +168,20 @@ void emitFrom(KeySeq& seq, const Keyed* k) {
   }
 }
 
+// Appends the keys of a trailing sign typed right after `before`. The typewriter turns ॅ ॉ ऑ
+// ऍ followed by the anusvara key into a chandrabindu (ँ, ाँ, आँ, एँ), so no key types ं
+// after one of them: कॉंग्रेस cannot be typed, and its keys must not say it can.
+void emitSign(KeySeq& seq, char32_t before, char32_t sign) {
+  constexpr char32_t ANUSVARA = 0x0902;
+  const bool turnsToCandrabindu =
+      before == U'\u0945' || before == U'\u0949' || before == U'\u0911' || before == U'\u090D';
+  if (sign == ANUSVARA && turnsToCandrabindu) {
+    seq.emplace_back(std::nullopt);
+  } else {
+    emitFrom(seq, find(SIGN_KEYS, sign));
+  }
+}
+
 struct Letter {
   char32_t cp;
   bool nukta;
@@ -331,7 +345,11 @@ void encodeSyllable(const std::u32string& cps, size_t& i, KeySeq& seq, Scratch& 
   }
   // l.-m. The reph after its syllable, then the trailing signs.
   if (reph) body.emplace_back("Z");
-  for (const char32_t s : signs) emitFrom(body, find(SIGN_KEYS, s));
+  char32_t before = matra.value_or(0);
+  for (const char32_t s : signs) {
+    emitSign(body, before, s);
+    before = s;
+  }
 }
 
 KeySeq encodeRemington(const std::u32string& cps) {
@@ -346,8 +364,11 @@ KeySeq encodeRemington(const std::u32string& cps) {
       ++i;
     } else if (const Keyed* v = find(VOWEL_KEYS, c)) {
       emitKeys(seq, v->keys);
-      ++i;
-      while (i < cps.size() && isTrailingSign(cps[i])) emitFrom(seq, find(SIGN_KEYS, cps[i++]));
+      char32_t before = cps[i++];
+      while (i < cps.size() && isTrailingSign(cps[i])) {
+        emitSign(seq, before, cps[i]);
+        before = cps[i++];
+      }
     } else if (!isConsonant(c)) {
       emitFrom(seq, find(PUNCTUATION_KEYS, c));
       ++i;
@@ -467,14 +488,16 @@ namespace {
 
 // A word's keys, worked out once. The typing screens ask where the user stands in the same
 // word on every keystroke, and encoding the word is most of what that costs, so the last
-// word asked about is kept (one per thread; the answer is the same either way).
+// word asked about is kept (one per thread; the answer is the same either way). The states
+// on the way are not kept: each is as long as the text typed so far, so keeping them all
+// would take memory in the square of the target's length (a passage typed as one word).
+// Replaying the keys is a few steps for a word and linear for any target.
 struct TargetKeys {
   LayoutId layout{};
   std::string target;
-  std::u32string cps;  // the target, NFC
-  KeySeq seq;          // encode of cps
-  // The state after each of seq's leading typable keys, the empty state first.
-  std::vector<CpState> replayed;
+  std::u32string cps;       // the target, NFC
+  KeySeq seq;               // encode of cps
+  std::vector<int> tokens;  // seq's leading typable keys as token indices
 };
 
 const TargetKeys& targetKeys(LayoutId layout, std::string_view target) {
@@ -485,16 +508,42 @@ const TargetKeys& targetKeys(LayoutId layout, std::string_view target) {
   last.target = target;
   last.cps = nfcCp(text::toCodePoints(target));
   last.seq = encodeCp(layout, last.cps);
-  last.replayed.assign(1, CpState{});
+  last.tokens.clear();
   for (const auto& k : last.seq) {
     const auto index = k ? tokenIndex(*k) : std::nullopt;
     if (!index) break;
-    CpState next = last.replayed.back();
-    applyCp(layout, next, *index);
-    last.replayed.push_back(std::move(next));
+    last.tokens.push_back(*index);
   }
   filled = true;
   return last;
+}
+
+// Whether the keys `rest` (the keys of what the target still lacks) go on from `state`: they
+// add to its text just what they type on their own, up to the first key the layout lacks,
+// and when there is no such key they end on the target. On the typewriter that fails when
+// the rest starts with a sign or a virama (no key types one alone), or when its keys would
+// reach back into the text already typed.
+bool continuesFrom(LayoutId layout, const CpState& state, const KeySeq& rest,
+                   std::u32string_view target) {
+  if (rest.empty()) return state.out == target;
+  CpState from = state;
+  CpState alone;
+  bool whole = true;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    const auto index = rest[i] ? tokenIndex(*rest[i]) : std::nullopt;
+    if (!index) {
+      if (i == 0) return false;
+      whole = false;
+      break;
+    }
+    applyCp(layout, from, *index);
+    applyCp(layout, alone, *index);
+  }
+  if (from.pendingI != alone.pendingI) return false;
+  if (whole) return from.out == target;
+  return from.out.size() == state.out.size() + alone.out.size() &&
+         std::u32string_view(from.out).starts_with(state.out) &&
+         std::u32string_view(from.out).substr(state.out.size()) == alone.out;
 }
 
 }  // namespace
@@ -503,17 +552,27 @@ Progress progress(LayoutId layout, std::string_view target, const State& state) 
   const TargetKeys& keys = targetKeys(layout, target);
   Progress p{keys.seq, -1};
   const CpState given{text::toCodePoints(state.out), state.pendingI};
-  // The last match wins: keys that change nothing (a second f) share a position.
-  for (size_t i = keys.replayed.size(); i-- > 0;) {
-    if (keys.replayed[i] == given) {
-      p.next = static_cast<int>(i);
-      break;
-    }
+  // Replay the target's keys; the last match wins: keys that change nothing (a second f)
+  // share a position. Lengths are compared first: the string comparison alone reads both
+  // texts to the shorter one's end, at every key of a long target.
+  auto same = [&](const CpState& s) {
+    return s.out.size() == given.out.size() && s.pendingI == given.pendingI && s.out == given.out;
+  };
+  CpState replayed;
+  if (same(replayed)) p.next = 0;
+  for (size_t i = 0; i < keys.tokens.size(); ++i) {
+    applyCp(layout, replayed, keys.tokens[i]);
+    if (same(replayed)) p.next = static_cast<int>(i + 1);
   }
-  // A correct beginning typed by other keys than ours: hint the keys of the rest.
+  // A correct beginning typed by other keys than ours: hint the keys of the rest, if the rest
+  // can still be typed from here. (D k types क, but क्या cannot go on from it: no key types
+  // the virama that would follow.)
   if (p.next == -1 && !given.pendingI && keys.cps.starts_with(given.out)) {
-    p.seq = encodeCp(layout, keys.cps.substr(given.out.size()));
-    p.next = 0;
+    KeySeq rest = encodeCp(layout, keys.cps.substr(given.out.size()));
+    if (continuesFrom(layout, given, rest, keys.cps)) {
+      p.seq = std::move(rest);
+      p.next = 0;
+    }
   }
   return p;
 }

@@ -39,8 +39,9 @@ struct Progress {
 };
 
 // Where `state` stands on the way to `target`. When the state is off the encoded path but its
-// text is a correct beginning of the target (typed by other keys), seq is re-anchored to the
-// keys of the rest of the target and next is 0.
+// text is a correct beginning of the target (typed by other keys) from which the rest of the
+// target can still be typed, seq is re-anchored to the keys of the rest and next is 0; a
+// beginning the rest cannot follow (क typed before the ि of कि) is off track.
 Progress progress(LayoutId layout, std::string_view target, const State& state);
 
 }  // namespace vornelo::keys

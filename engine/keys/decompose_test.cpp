@@ -60,6 +60,10 @@ TEST(Encode, RemingtonKeySequences) {
       // letter that is typed full and then halved by the virama key (ट्टि is V ~ f V).
       {"छुट्टियाँ", "N q V ~ f V ; k W a"},
       {"पङ्क्ति", "i ⌥! ~ f D r"},
+      // The reph goes over the whole conjunct, a nukta letter in it too.
+      {"कर्फ़्यू", "d Q ~ + ; w Z"},
+      // The anusvara key turns ॉ into ाँ, so ॉं has no keys on the typewriter.
+      {"कॉंग्रेस", "d k W ? x z s l"},
   };
   for (const auto& c : cases) EXPECT_EQ(keysOf(LayoutId::remington, c.text), c.keys) << c.text;
 }
@@ -151,37 +155,63 @@ TEST(SignKeys, RemingtonSignsTakeTheirTypewriterKeys) {
   EXPECT_EQ(run(LayoutId::remington, {"d", "W", "a"}).out, "कँ");
 }
 
-State after(LayoutId id, const std::vector<std::string>& keys) { return run(id, keys); }
 
+// Where typed keys stand on the way to a target. A correct beginning typed by other keys than
+// the hint's is followed on from (re-anchored) only when the rest of the word can still be
+// typed from there; otherwise the word is off track, so the key is counted wrong and the hint
+// says to go back.
 TEST(Progress, FindsTheNextKeyOrOffTrack) {
   const struct {
     LayoutId layout;
     const char* target;
-    State state;
+    std::vector<std::string> keys;
     const char* seq;
     int next;
   } cases[] = {
-      {LayoutId::remington, "भारत", EMPTY, "H k k j r", 0},
-      {LayoutId::remington, "भारत", after(LayoutId::remington, {"H"}), "H k k j r", 1},
-      {LayoutId::remington, "भारत", after(LayoutId::remington, {"H", "k", "k", "j", "r"}),
-       "H k k j r", 5},
-      {LayoutId::remington, "भारत", after(LayoutId::remington, {"d"}), "H k k j r", -1},
-      {LayoutId::remington, "कि", after(LayoutId::remington, {"f"}), "f d", 1},
+      {LayoutId::remington, "भारत", {}, "H k k j r", 0},
+      {LayoutId::remington, "भारत", {"H"}, "H k k j r", 1},
+      {LayoutId::remington, "भारत", {"H", "k", "k", "j", "r"}, "H k k j r", 5},
+      {LayoutId::remington, "भारत", {"d"}, "H k k j r", -1},
+      {LayoutId::remington, "कि", {"f"}, "f d", 1},
       // A waiting ि is never re-anchored: राम does not start with ि.
-      {LayoutId::remington, "राम", after(LayoutId::remington, {"f"}), "j k e", -1},
+      {LayoutId::remington, "राम", {"f"}, "j k e", -1},
       // द्द by its AltGr key stands where n ~ n stands.
-      {LayoutId::remington, "द्द", after(LayoutId::remington, {"⌥y"}), "n ~ n", 3},
-      // A correct beginning typed by other keys: the hint continues from there.
-      {LayoutId::inscript, "क्षमा", after(LayoutId::inscript, {"k"}), "d < c e", 0},
-      {LayoutId::inscript, "क्षमा", after(LayoutId::inscript, {"k", "d", "<"}), "& c e", 1},
-      // The rest starts with a sign, which has no key of its own on the typewriter.
-      {LayoutId::remington, "कि", State{"क", false}, "?", 0},
-      {LayoutId::remington, "", EMPTY, "", 0},
+      {LayoutId::remington, "द्द", {"⌥y"}, "n ~ n", 3},
+      // क typed before ि, and क typed full where क्या needs it half: the text is a beginning
+      // of the word, but no key goes on from it (ि and the virama have no key of their own).
+      {LayoutId::remington, "कि", {"d"}, "f d", -1},
+      {LayoutId::remington, "किसी", {"d"}, "f d l h", -1},
+      {LayoutId::remington, "क्या", {"D", "k"}, "D ; k", -1},
+      // क् then ष typed half and made full: क्ष by other keys than the conjunct key.
+      {LayoutId::remington, "क्ष", {"D"}, "\" k", 0},
+      {LayoutId::remington, "क्ष", {"D", "\"", "k"}, "{ k", 2},
+      // InScript क्ष typed as क, virama, ष: the hint goes on from there.
+      {LayoutId::inscript, "क्षमा", {"k"}, "d < c e", 0},
+      {LayoutId::inscript, "क्षमा", {"k", "d", "<"}, "& c e", 1},
+      // The rest reaches a letter no key types (ॐ on InScript); it goes on up to there.
+      {LayoutId::inscript, "क्षॐ", {"k"}, "d < ?", 0},
+      {LayoutId::remington, "", {}, "", 0},
   };
   for (const auto& c : cases) {
-    const Progress p = progress(c.layout, c.target, c.state);
-    EXPECT_EQ(show(p.seq), c.seq) << c.target << " / " << c.state.out;
-    EXPECT_EQ(p.next, c.next) << c.target << " / " << c.state.out;
+    const Progress p = progress(c.layout, c.target, run(c.layout, c.keys));
+    EXPECT_EQ(show(p.seq), c.seq) << c.target << " after " << ::testing::PrintToString(c.keys);
+    EXPECT_EQ(p.next, c.next) << c.target << " after " << ::testing::PrintToString(c.keys);
+  }
+}
+
+// A passage typed as one word: progress takes memory in proportion to the target (keeping
+// every state on the way took gigabytes for 40,000 code points).
+TEST(Progress, LongTarget) {
+  std::string target;
+  for (int i = 0; i < 10'000; ++i) target += "भारत";
+  for (LayoutId id : {LayoutId::remington, LayoutId::inscript}) {
+    std::vector<std::string> tokens;
+    for (const auto& k : encode(id, target)) tokens.push_back(*k);
+    const size_t half = tokens.size() / 2;
+    const std::vector<std::string> firstHalf(tokens.begin(), tokens.begin() + half);
+    EXPECT_EQ(progress(id, target, run(id, firstHalf)).next, static_cast<int>(half));
+    EXPECT_EQ(progress(id, target, run(id, tokens)).next, static_cast<int>(tokens.size()));
+    EXPECT_EQ(progress(id, target, run(id, {"d"})).next, -1);
   }
 }
 

@@ -65,6 +65,19 @@ bool plainlyNfc(std::u32string_view cps) {
   return true;
 }
 
+// Brings `out` back to NFC after a key changed it from index `from` on; everything before was
+// NFC already. Only the text from the last consonant (or ASCII character) at or before the
+// change can need it: such a letter never composes with what precedes it, and marks are
+// reordered only among the marks after it. So a key costs the length of its syllable, not of
+// everything typed before it, and replaying a long target's keys stays linear.
+void renormaliseFrom(std::u32string& out, size_t from) {
+  size_t start = std::min(from, out.size());
+  if (start > 0) --start;  // the mark before a new one may have to move after it
+  if (plainlyNfc(std::u32string_view(out).substr(start))) return;
+  while (start > 0 && !isConsonant(out[start]) && out[start] >= 0x80) --start;
+  out.replace(start, std::u32string::npos, text::nfc(std::u32string_view(out).substr(start)));
+}
+
 bool remingtonApply(CpState& s, int token) {
   if (token == SPACE_TOKEN) {
     s.out.push_back(U' ');
@@ -79,6 +92,8 @@ bool remingtonApply(CpState& s, int token) {
   if (keyText.empty()) return false;
   std::u32string& out = s.out;
   const char32_t last = out.empty() ? 0 : out.back();
+  // The first code point the key changes.
+  size_t from = out.empty() ? 0 : out.size() - 1;
 
   bool done = false;
   for (const Combination& c : COMBINATIONS) {
@@ -94,7 +109,8 @@ bool remingtonApply(CpState& s, int token) {
     done = true;
   }
   if (!done && token == tok('Z')) {
-    out.insert(rephIndex(out), U"\u0930\u094D");
+    from = rephIndex(out);
+    out.insert(from, U"\u0930\u094D");
     done = true;
   }
   if (!done) {
@@ -102,6 +118,7 @@ bool remingtonApply(CpState& s, int token) {
     if ((token == tok('z') || token == tok('+')) && last == SIGN_I) {
       out.insert(out.size() - 1, keyText);
     } else {
+      from = out.size();
       out += keyText;
     }
   }
@@ -114,7 +131,7 @@ bool remingtonApply(CpState& s, int token) {
       s.pendingI = false;
     }
   }
-  if (!plainlyNfc(out)) out = text::nfc(out);
+  renormaliseFrom(out, from);
   return true;
 }
 
@@ -186,8 +203,17 @@ size_t rephIndex(std::u32string_view out) {
   }
   if (i == 0 || !isConsonant(out[i - 1])) return out.size();
   size_t at = i - 1;
-  // Then to the start of the conjunct: the reph sits on the whole cluster.
-  while (at >= 2 && out[at - 1] == VIRAMA && isConsonant(out[at - 2])) at -= 2;
+  // Then to the start of the conjunct: the reph sits on the whole cluster, a half letter with
+  // its nukta included (र्फ़्य, not फ़्र्य).
+  while (at >= 2 && out[at - 1] == VIRAMA) {
+    if (isConsonant(out[at - 2])) {
+      at -= 2;
+    } else if (at >= 3 && out[at - 2] == NUKTA && isConsonant(out[at - 3])) {
+      at -= 3;
+    } else {
+      break;
+    }
+  }
   return at;
 }
 

@@ -91,7 +91,8 @@ TEST(Remington, RephLandsBeforeTheWholeLastSyllable) {
     const char32_t* out;
     size_t at;
   } cases[] = {
-      {U"धम", 1}, {U"स्त", 0}, {U"कु", 0}, {U"", 0}, {U"अ", 1}, {U"कीति", 2}, {U"कं", 0}, {U"क़ि", 0},
+      {U"धम", 1},   {U"स्त", 0}, {U"कु", 0},  {U"", 0},    {U"अ", 1},
+      {U"कीति", 2}, {U"कं", 0},  {U"क़ि", 0}, {U"कफ़्यू", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(rephIndex(c.out), c.at) << text::fromCodePoints(c.out);
 }

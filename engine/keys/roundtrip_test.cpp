@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/content/bank.h"
 #include "engine/keys/decompose.h"
 #include "engine/text/text.h"
 
@@ -65,12 +67,16 @@ bool typable(const KeySeq& seq) {
 }
 
 // Every typable word types back to its NFC form, and at every step on the way progress
-// knows where the user stands (never off track while the right keys are pressed).
-void checkRoundTrip(LayoutId id, const std::vector<std::string>& words, size_t* typed) {
+// knows where the user stands (never off track while the right keys are pressed). The words
+// the decomposition reports untypable are collected.
+void checkRoundTrip(LayoutId id, const std::vector<std::string>& words,
+                    std::set<std::string>* untypable) {
   for (const auto& w : words) {
     const KeySeq seq = encode(id, w);
-    if (!typable(seq)) continue;
-    ++*typed;
+    if (!typable(seq)) {
+      untypable->insert(w);
+      continue;
+    }
     const auto tokens = tokensOf(seq);
     EXPECT_EQ(run(id, tokens).out, text::nfc(w)) << layoutName(id) << ": " << w;
     State s = EMPTY;
@@ -82,18 +88,45 @@ void checkRoundTrip(LayoutId id, const std::vector<std::string>& words, size_t* 
   }
 }
 
+// The fixture types back on every Hindi layout, but for a few words: the typewriter has no
+// keys for ॉं (its anusvara key turns ॉ into ाँ), and ॐ is neither in its tables nor on an
+// InScript key.
 TEST(RoundTrip, HindiWordsOnEveryLayout) {
   const auto words = fixtureWords();
-  ASSERT_GT(words.size(), 300u);
+  ASSERT_GT(words.size(), 4000u);
+  const std::set<std::string> notOnTheTypewriter = {"ॐ",     "कॉंगो", "कॉंगोवासियों", "कॉंग्रेस",
+                                                    "कॉंफ़्रेंस", "गॉंग",  "निंगनॉंग",     "पॉंटिंग",
+                                                    "बॉंबे",   "ब्रॉंड", "मॉंट्रियल",    "हॉंगकॉंग"};
   for (LayoutId id : ALL_LAYOUTS) {
-    size_t typed = 0;
-    checkRoundTrip(id, words, &typed);
-    // The Hindi layouts type (nearly) every word of the list; English none of it.
+    std::set<std::string> untypable;
+    checkRoundTrip(id, words, &untypable);
     if (id == LayoutId::english) {
-      EXPECT_EQ(typed, 0u);
+      EXPECT_EQ(untypable.size(), std::set<std::string>(words.begin(), words.end()).size());
+    } else if (id == LayoutId::remington) {
+      EXPECT_EQ(untypable, notOnTheTypewriter);
+    } else if (id == LayoutId::inscript) {
+      EXPECT_EQ(untypable, std::set<std::string>{"ॐ"});
     } else {
-      EXPECT_GE(typed, words.size() - 3) << layoutName(id);
+      EXPECT_EQ(untypable, std::set<std::string>()) << layoutName(id);
     }
+  }
+}
+
+// Everything a test can ask for: the bank words and the words of its sentences and passages,
+// split at spaces as a test splits them, punctuation and all.
+TEST(RoundTrip, ContentBanksOnTheirLayouts) {
+  for (LayoutId id : ALL_LAYOUTS) {
+    const content::Bank& bank = content::bank(id);
+    std::vector<std::string> words = bank.words;
+    auto addWords = [&](const std::string& text) {
+      std::istringstream in(text);
+      for (std::string w; in >> w;) words.push_back(w);
+    };
+    for (const auto& s : bank.sentences) addWords(s);
+    for (const auto& p : bank.passages) addWords(p.text);
+    std::set<std::string> untypable;
+    checkRoundTrip(id, words, &untypable);
+    EXPECT_EQ(untypable, std::set<std::string>()) << layoutName(id);
   }
 }
 
@@ -101,9 +134,9 @@ TEST(RoundTrip, EnglishText) {
   const std::vector<std::string> lines = {
       "The quick brown fox jumps over the lazy dog.", "Rs. 1,250/- (approx.) @ 5% p.a.",
       "\"Hello\" isn't {it} [a] <test>? ~`|\\ #1 & 2 ^ 3 * 4 = _ + ;:"};
-  size_t typed = 0;
-  checkRoundTrip(LayoutId::english, lines, &typed);
-  EXPECT_EQ(typed, lines.size());
+  std::set<std::string> untypable;
+  checkRoundTrip(LayoutId::english, lines, &untypable);
+  EXPECT_EQ(untypable, std::set<std::string>());
 }
 
 }  // namespace

@@ -182,6 +182,17 @@ double Session::elapsedAt(double now) const {
   return started_ ? std::max(0.0, (now - t0_) / 1000.0) : 0.0;
 }
 
+bool Session::timeUp(double elapsed) const {
+  return config_.timed() && elapsed >= config_.limit - END_EARLY_S;
+}
+
+// The seconds the figures are measured over. A timed test whose time is up lasted exactly
+// its limit, whether the tick that ended it came 0.05 s early or a little late, so its
+// speeds, keystroke rate and last chart sample all speak of the same minutes as its `secs`.
+double Session::measuredSeconds(double elapsed) const {
+  return timeUp(elapsed) ? config_.limit : elapsed;
+}
+
 void Session::markActivity() {
   emit(Effect::Kind::activity);
   if (!config_.compact && !dimmed_) {
@@ -225,7 +236,7 @@ bool Session::keyDown(const KeyEvent& ev, double now) {
 
   // The sampling tick ends a timed test, but a tick can come late; a key that arrives after
   // the time is up belongs to no second of the test and ends it instead of counting.
-  if (started_ && config_.timed() && elapsedAt(now) >= config_.limit - END_EARLY_S) {
+  if (started_ && timeUp(elapsedAt(now))) {
     finish(now);
     return true;
   }
@@ -443,9 +454,9 @@ void Session::tick(double now) {
   effects_.clear();
   if (!has_ || !started_ || done_) return;
   const double t = elapsedAt(now);
-  const double minutes = std::max(t, 1.0) / 60.0;
+  const double minutes = std::max(measuredSeconds(t), 1.0) / 60.0;
   samples_.push_back({correctLocked_ / minutes, static_cast<double>(keystrokes_) / 5.0 / minutes});
-  if (config_.timed() && t >= config_.limit - END_EARLY_S) {
+  if (timeUp(t)) {
     // No new second is opened: it would cover no time and read as a second without keys.
     finish(now);
     return;
@@ -491,12 +502,8 @@ void Session::finish(double now) {
     dimmed_ = false;
     emit(Effect::Kind::undim);
   }
-  const double elapsed = elapsedAt(now);
-  double d = elapsed;
-  if (config_.timed()) {
-    d = std::min(elapsed, static_cast<double>(config_.limit));
-    if (d == 0) d = config_.limit;
-  }
+  double d = measuredSeconds(elapsedAt(now));
+  if (config_.timed() && d == 0) d = config_.limit;  // no time measured: the whole limit
   if (!cur_.out.empty()) typed_.push_back(cur_.out);
 
   Report& r = report_;

@@ -218,6 +218,8 @@ class Session {
  private:
   std::string_view target() const;
   double elapsedAt(double now) const;
+  bool timeUp(double elapsed) const;
+  double measuredSeconds(double elapsed) const;
   void emit(Effect::Kind kind, std::string code = {}, int count = 0);
   void markActivity();
   void countKey();

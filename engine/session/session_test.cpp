@@ -190,17 +190,23 @@ TEST(SessionKeys, HeldKeysGiveTheLayer) {
   EXPECT_TRUE(s.heldKeys().empty());
 }
 
-// A timed test ends at the tick when 0.05 s or less remain, and lasts exactly its limit.
+// A timed test ends at the tick when 0.05 s or less remain, and lasts exactly its limit:
+// every figure of the report, the last chart sample included, is measured over 60 s, not
+// over the 59.95 s the clock read (16 keys in 59.95 s would be 961 an hour).
 TEST(SessionClock, TimedEnd) {
   Typist r(practice("time", 60), WORDS);
   const double t0 = r.t;
-  r.type("the ");
+  r.type("the quick brown ");
   r.s.tick(t0 + 59'900);
   EXPECT_FALSE(r.s.done());
   r.s.tick(t0 + 59'950);
   ASSERT_TRUE(r.s.done());
   EXPECT_TRUE(r.has(Effect::Kind::ended));
+  EXPECT_EQ(r.s.report().duration, 60);
   EXPECT_EQ(r.s.report().m.secs, 60);
+  EXPECT_EQ(r.s.report().m.kdph, 960);
+  EXPECT_DOUBLE_EQ(r.s.report().samples.back().net, 3);
+  EXPECT_DOUBLE_EQ(r.s.report().samples.back().raw, 3.2);
   EXPECT_EQ(r.s.report().samples.size(), 2u);
   EXPECT_EQ(r.s.report().errSec.size(), 2u);  // no empty second opened at the end
 

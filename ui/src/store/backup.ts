@@ -1,10 +1,10 @@
 // The backup file: one profile with all its results and key statistics as one JSON document.
 //
 // A restore always makes a new profile beside the others; nothing is merged or overwritten.
-// A bad file must never leave half a profile behind, so the whole import is one transaction
-// and every check that can fail runs inside it. Records are copied with object spread, which
-// defines own properties: a "__proto__" member of a file stays a plain field and can never
-// reach an object's prototype.
+// A bad file must never leave half a profile behind, so the whole document is checked before
+// anything is written and the writes are one transaction. Records are copied with object
+// spread, which defines own properties: a "__proto__" member of a file stays a plain field and
+// can never reach an object's prototype.
 import { ALL_LAYOUTS } from "../engine";
 import { db, keystatsId, type KeyStats, type Profile, type Result } from "./db";
 

@@ -19,7 +19,7 @@ const WASM = join(ROOT, "build", "wasm", "vornelo-engine.wasm");
 // Applies a stored theme before the first paint so a dark page never flashes light. It must stay
 // the first script of every document and must not throw when storage is refused.
 export const EARLY_THEME_SCRIPT =
-  'try{var t=localStorage.getItem("vn:theme");if(t)document.documentElement.setAttribute("data-theme",t)}catch(e){}';
+  'try{var t=localStorage.getItem("vn:theme");if(t==="light"||t==="dark")document.documentElement.setAttribute("data-theme",t)}catch(e){}';
 
 // The five typefaces, Latin and Devanagari only: the interface needs nothing else, and each
 // subset is a separate file the browser fetches only when a glyph in its range is drawn.

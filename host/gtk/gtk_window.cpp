@@ -1,7 +1,10 @@
 #include "host/gtk/gtk_window.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "host/core/navigation.h"
 
 namespace vornelo::host {
 namespace {
@@ -15,27 +18,39 @@ std::string_view targetOf(std::string_view uri) {
   return slash == std::string_view::npos ? std::string_view("/") : uri.substr(slash);
 }
 
-bool isOwnAddress(std::string_view uri) {
-  const std::string_view origin = kOrigin;
-  return (uri.starts_with(origin) && (uri.size() == origin.size() || uri[origin.size()] == '/')) ||
-         uri.starts_with("blob:") || uri.starts_with("data:") || uri.starts_with("about:");
-}
-
-// Navigation leaves our origin only through a link to an outside page (the exam pages cite their
-// sources); the program opens no network connection, so such navigation is refused, as is any
-// new window.
-gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+// Every navigation goes through decideNavigation: our pages load, an outside page opens in the
+// desktop's default browser, a file the page made is saved, and nothing else leaves the page.
+gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                         WebKitPolicyDecisionType type, gpointer) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   auto* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || uri == nullptr ||
-      !isOwnAddress(uri)) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
+  bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+  switch (decideNavigation(uri != nullptr ? uri : "", kOrigin, newWindow)) {
+    case Navigation::kLoad:
+      return FALSE;
+    case Navigation::kDownload:
+      webkit_policy_decision_download(decision);
+      return TRUE;
+    case Navigation::kOpenOutside: {
+      GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+      GError* error = nullptr;
+      if (!gtk_show_uri_on_window(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr, uri,
+                                  GDK_CURRENT_TIME, &error)) {
+        // Nothing on screen can say it; the terminal that started the program can.
+        std::fprintf(stderr, "Vornelo: the browser could not open %s: %s\n", uri,
+                     error != nullptr ? error->message : "no browser");
+        g_clear_error(&error);
+      }
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    case Navigation::kRefuse:
+      break;
   }
-  return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
 }
 
 // Saves a download under the name the page suggests in the user's download folder, adding

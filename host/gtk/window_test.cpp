@@ -318,6 +318,48 @@ TEST(Window, SavesDownloadsInTheDownloadFolder) {
   EXPECT_TRUE(std::filesystem::exists(folder / "vornelo-Guest-2026-12-16 (2).json"));
 }
 
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The exam pages cite their sources: such a link opens in the desktop's default browser (here a
+// stub registered for http and https, see main), with or without a target, and the window stays
+// on its page. Addresses that would leave the window blank or reach outside are refused.
+TEST(Window, OutsideLinksOpenInTheBrowserAndNothingBlanksTheWindow) {
+  auto w = openWindow();
+  ASSERT_TRUE(w);
+  const std::filesystem::path opened = std::filesystem::path(g_get_user_data_dir()) / "opened";
+  // One link at a time: a page's next navigation replaces one still waiting for its decision.
+  auto click = [&](const char* href, const char* target) {
+    std::string script = std::string("const a = document.createElement('a'); a.href = '") + href +
+                         "'; a.target = '" + target +
+                         "'; document.body.append(a); a.click(); a.remove(); return 'clicked';";
+    EXPECT_EQ(evaluate(*w, script.c_str()), "clicked") << href;
+  };
+  click("https://rssb.rajasthan.gov.in/notice?id=7", "");
+  spinUntil([&] { return readFile(opened).ends_with("\n"); }, 15);
+  click("http://example.org/cited", "_blank");
+  spinUntil([&] { return readFile(opened).ends_with("cited\n"); }, 15);
+  click("mailto:someone@example.org", "");
+  settle();
+  EXPECT_EQ(readFile(opened),
+            "https://rssb.rajasthan.gov.in/notice?id=7\nhttp://example.org/cited\n");
+  EXPECT_EQ(evaluate(*w, "return location.href"), "vornelo://app/");
+
+  for (const char* away : {"location.href = 'about:blank'",
+                           "location.href = URL.createObjectURL(new Blob(['<p>gone</p>'], "
+                           "{type: 'text/html'}))",
+                           "location.href = 'data:text/html,<p>gone</p>'",
+                           "location.href = 'file:///etc/hostname'"}) {
+    evaluate(*w, (std::string(away) + "; return 'asked';").c_str());
+    settle();
+    EXPECT_EQ(evaluate(*w, "return location.href"), "vornelo://app/") << away;
+    EXPECT_NE(evaluate(*w, "return document.getElementById('engine-status') ? 'home' : ''"), "")
+        << away;
+  }
+}
+
 // Closing the window the way a user does and starting again must find the data of both stores.
 int runPhase(const std::string& phase) {
   auto w = openWindow();
@@ -415,6 +457,19 @@ int main(int argc, char** argv) {
   std::ofstream(std::string(dir) + "/config/user-dirs.dirs")
       << "XDG_DOWNLOAD_DIR=\"" << dir << "/downloads\"\n";
   std::filesystem::create_directories(std::string(dir) + "/downloads");
+  // The desktop's default browser, as a desktop registers it: a stub that writes down each
+  // address it is asked to open.
+  const std::string apps = std::string(dir) + "/data/applications";
+  std::filesystem::create_directories(apps);
+  const std::string opener = apps + "/opener.sh";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$XDG_DATA_HOME/opened\"\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  std::ofstream(apps + "/vornelo-test-browser.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" << opener
+      << " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n";
+  std::ofstream(std::string(dir) + "/config/mimeapps.list")
+      << "[Default Applications]\nx-scheme-handler/http=vornelo-test-browser.desktop\n"
+         "x-scheme-handler/https=vornelo-test-browser.desktop\n";
   std::filesystem::create_directories(std::string(dir) + "/cache");
   testing::InitGoogleTest(&argc, argv);
   int result = RUN_ALL_TESTS();

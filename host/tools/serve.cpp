@@ -2,11 +2,15 @@
 // development in an ordinary browser. Same handler and same headers as the window's private
 // scheme. Binds 127.0.0.1 only, on a port the system picks, and prints its base URL as the first
 // line of output so a test can read where to go. Not part of the shipped program.
+//
+// Before any answer: the Host must be the server's own address, and a request may ask for only a
+// few ranges (host/core/loopback.h says why).
 #include <httplib.h>
 
 #include <cstdio>
 
 #include "host/core/handler.h"
+#include "host/core/loopback.h"
 
 int main() {
   httplib::Server server;
@@ -29,6 +33,17 @@ int main() {
     std::fprintf(stderr, "vornelo-serve: cannot listen on 127.0.0.1\n");
     return 1;
   }
+  server.set_pre_routing_handler([port](const httplib::Request& req, httplib::Response& res) {
+    if (!vornelo::host::isOwnHost(req.get_header_value("Host"), port)) {
+      res.status = 421;  // Misdirected Request: not addressed to this server
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (!vornelo::host::rangesWithinCap(req.get_header_value("Range"))) {
+      res.status = 416;
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   std::printf("http://127.0.0.1:%d/\n", port);
   std::fflush(stdout);
   return server.listen_after_bind() ? 0 : 1;

@@ -160,6 +160,23 @@ describe("a bad backup gives its message and changes nothing", () => {
     { name: "a keystat without its token", text: json({ ...good, keystats: [{ layout: "english" }] }), message: /Key statistic 1/ },
     // "__proto__" only ever becomes an own field; the prototype's `app` must not count.
     { name: "__proto__ pretending to be the app", text: '{"__proto__":{"app":"vornelo"},"profile":{"name":"x"},"results":[],"keystats":[]}', message: NOT_A_BACKUP },
+    // Hostile values: each would break a screen that reads the restored records.
+    { name: "a name of 41 characters", text: json({ ...good, profile: { ...good.profile, name: "क".repeat(41) } }), message: /longer than 40/ },
+    { name: "a name of a megabyte", text: json({ ...good, profile: { ...good.profile, name: "x".repeat(1 << 20) } }), message: /longer than 40/ },
+    { name: "a name that is no text", text: json({ ...good, profile: { ...good.profile, name: { a: 1 } } }), message: /longer than 40/ },
+    { name: "a profile layout no screen knows", text: json({ ...good, profile: { ...good.profile, layout: "dvorak" } }), message: /profile has a bad “layout”/ },
+    { name: "a damaged PIN hash", text: json({ ...good, profile: { ...good.profile, pinSalt: "s", pinHash: "1234" } }), message: /“pinHash”/ },
+    { name: "a lesson past the last", text: json({ ...good, profile: { ...good.profile, lesson: 1e9 } }), message: /“lesson”/ },
+    { name: "a negative key-path count", text: json({ ...good, profile: { ...good.profile, keysOpen: { english: -1 } } }), message: /“keysOpen”/ },
+    { name: "a result on an unknown layout", text: json({ ...good, results: [{ ...good.results[0], layout: "qwertz" }] }), message: /Result 1 .*no known layout/ },
+    { name: "a result without a layout", text: json({ ...good, results: [{ ts: 5 }] }), message: /Result 1 .*no known layout/ },
+    { name: "a negative speed", text: json({ ...good, results: [{ ...good.results[0], netWpm: -5 }] }), message: /Result 1 .*“netWpm”/ },
+    { name: "an endless speed", text: json({ ...good, results: [good.results[0]] }).replace('"ts":5', '"ts":5,"netWpm":1e999'), message: /Result 1 .*“netWpm”/ },
+    { name: "a speed that is text", text: json({ ...good, results: [{ ...good.results[0], grossWpm: "fast" }] }), message: /Result 1 .*“grossWpm”/ },
+    { name: "marks below zero", text: json({ ...good, results: [{ ...good.results[0], marks: -1 }] }), message: /Result 1 .*“marks”/ },
+    { name: "a negative key count", text: json({ ...good, keystats: [{ ...good.keystats[0], hit: -1 }] }), message: /Key statistic 1 .*“hit”/ },
+    { name: "a key token of many characters", text: json({ ...good, keystats: [{ ...good.keystats[0], token: "e".repeat(1000) }] }), message: /Key statistic 1/ },
+    { name: "a keystat on an unknown layout", text: json({ ...good, keystats: [{ ...good.keystats[0], layout: "x" }] }), message: /Key statistic 1/ },
   ];
 
   for (const c of cases) {
@@ -197,7 +214,7 @@ describe("a bad backup gives its message and changes nothing", () => {
       const s = window.__store;
       const text =
         '{"app":"vornelo","__proto__":{"x":1},"profile":{"name":"P","__proto__":{"pinHash":"h"}},' +
-        '"results":[{"ts":1,"__proto__":{"polluted":1}}],"keystats":[{"layout":"english","token":"e","__proto__":{"hit":5}}]}';
+        '"results":[{"ts":1,"layout":"english","__proto__":{"polluted":1}}],"keystats":[{"layout":"english","token":"e","__proto__":{"hit":5}}]}';
       const id = await s.restoreBackup(new Blob([text]));
       const doc = await s.exportProfile(id);
       return {
@@ -210,33 +227,51 @@ describe("a bad backup gives its message and changes nothing", () => {
     assert.deepEqual(got, { polluted: null, pinHash: null, hit: null, protoField: true });
   });
 
-  // A 50 MB file is read and parsed whole, then refused at its very last record: the profile
-  // the transaction had already inserted must go with it.
-  test("a 50 MB file refused at its last record", async () => {
+  // Ids are the database's to give: a file claiming the ids of another profile's records, with
+  // two keys that rebuild to one, restores beside that profile and leaves its records as they were.
+  test("a file claiming another profile's ids restores beside it", async () => {
+    const page = await lab.open();
+    const pid = await seed(page);
+    const before = await snapshot(page);
+    const np = await page.evaluate(async (pid) => {
+      const s = window.__store;
+      const doc = await s.exportProfile(pid);
+      doc.profile.name = "क".repeat(40) + " (imported)";
+      for (const r of doc.results) r.profileId = pid;
+      doc.keystats.push({ ...doc.keystats[0], id: `${pid}|english|e`, hit: 99 });
+      return s.restoreBackup(new Blob([s.backupText(doc)]));
+    }, pid);
+    const after = await snapshot(page);
+    const mine = (rows, p) => rows.filter((r) => r.profileId === p);
+    for (const table of ["profiles", "results", "keystats"]) {
+      const others = (rows) => rows.filter((r) => (table === "profiles" ? r.id : r.profileId) !== np);
+      assert.deepEqual(others(after[table]), before[table], table);
+    }
+    assert.equal(mine(after.results, np).length, mine(before.results, pid).length);
+    assert.deepEqual(mine(after.keystats, np).map((k) => [k.id, k.hit]), [[`${np}|remington|K`, 99], [`${np}|remington|k`, 2], [`${np}|remington|⌥k`, 1]]);
+  });
+
+  // A 50 MB file is refused before it is read: no parse of it ever holds the page's memory.
+  test("a 50 MB file is refused before parsing", async () => {
     const page = await lab.open();
     await seed(page);
     const before = await snapshot(page);
     const got = await page.evaluate(async () => {
       const s = window.__store;
-      const row = { ts: 1_790_000_000_000, layout: "english", kind: "practice", source: "words", test: "words · 50", lesson: null, secs: 300, netWpm: 31, grossWpm: 34, accuracy: 97.2, kdph: 10200, words: 160, correctWords: 155, keystrokes: 850, errors: 7, marks: null, consistency: 77, note: "x".repeat(100) };
-      const results = [];
-      let size = 0;
-      const rowSize = JSON.stringify(row).length + 1;
-      while (size < 50 * 1024 * 1024) {
-        results.push(row);
-        size += rowSize;
-      }
-      const text = JSON.stringify({ app: "vornelo", profile: { name: "Big" }, results, keystats: [{ layout: "english", token: "e" }, 7] });
+      const parse = JSON.parse;
+      let parsed = 0;
+      JSON.parse = (...args) => (parsed++, parse(...args));
+      const file = new Blob([new Uint8Array(50 * 1000 * 1000).fill(0x20)]);
       try {
-        await s.restoreBackup(new Blob([text]));
+        await s.restoreBackup(file);
         return { ok: true };
       } catch (e) {
-        return { ok: false, message: s.restoreMessage(e), bytes: text.length, rows: results.length };
+        return { ok: false, message: s.restoreMessage(e), parsed };
+      } finally {
+        JSON.parse = parse;
       }
     });
-    assert.equal(got.ok, false);
-    assert.match(got.message, /Key statistic 2/);
-    assert.ok(got.bytes >= 50 * 1024 * 1024);
+    assert.deepEqual(got, { ok: false, message: "This file is too large to be a Vornelo backup.", parsed: 0 });
     assert.deepEqual(await snapshot(page), before);
   });
 });

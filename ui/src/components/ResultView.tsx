@@ -88,6 +88,7 @@ export function ResultView({ report: r, layout, altLabel, config, note, onDrillW
 
   return (
     <section class="result-view" ref={card} tabIndex={-1} aria-label="Test result" onKeyDown={onKeyDown}>
+      {r.saveError && <p class="rv-save-error" role="alert">{`This result could not be saved: ${r.saveError}`}</p>}
       {note && <div class="rv-note-host">{note}</div>}
       <div class="rv-lead">
         <div class="rv-big">

@@ -15,7 +15,7 @@ import {
   makeTest,
   openCount,
   openingStep,
-  resultsForTest,
+  bestNetWpm,
   saveResult,
   Session,
   weakByConfidence,
@@ -37,6 +37,8 @@ export interface TestReport extends SessionReport {
   pb: boolean;
   prevBest: number | null;
   opened: string | null;
+  /** Why the result could not be stored; null when it was, or when nothing was to be stored. */
+  saveError: string | null;
 }
 
 export interface RunnerHost {
@@ -399,47 +401,56 @@ export class TestRunner {
     if (cur) this.data.typed[idx] = cur;
     let prevBest: number | null = null;
     let opened: string | null = null;
+    let saveError: string | null = null;
     const id = profile?.id;
     if (id !== undefined) {
       try {
-        const prev = await resultsForTest(id, rep.testLabel, layout);
-        prevBest = prev.length ? Math.max(...prev.map((r) => r.netWpm)) : null;
-        if (rep.words > 0) {
-          const record: Result = {
-            profileId: id,
-            ts: Date.now(),
-            layout,
-            kind: config.kind,
-            source: config.source,
-            test: rep.testLabel,
-            lesson: config.source === "lesson" && config.kind === "practice" ? (config.lesson ?? 0) : null,
-            ...(config.kind === "exam" && config.preset ? { preset: config.preset.slug } : {}),
-            secs: rep.secs,
-            netWpm: rep.netWpm,
-            grossWpm: rep.grossWpm,
-            accuracy: rep.accuracy,
-            kdph: rep.kdph,
-            words: rep.words,
-            correctWords: rep.correctWords,
-            keystrokes: rep.keystrokes,
-            errors: rep.errors,
-            marks: rep.marks,
-            consistency: rep.consistency,
-          };
+        prevBest = await bestNetWpm(id, rep.testLabel, layout);
+      } catch {
+        // Without the previous best the result is still saved; it just cannot be a new best.
+      }
+      if (rep.words > 0) {
+        const record: Result = {
+          profileId: id,
+          ts: Date.now(),
+          layout,
+          kind: config.kind,
+          source: config.source,
+          test: rep.testLabel,
+          lesson: config.source === "lesson" && config.kind === "practice" ? (config.lesson ?? 0) : null,
+          ...(config.kind === "exam" && config.preset ? { preset: config.preset.slug } : {}),
+          secs: rep.secs,
+          netWpm: rep.netWpm,
+          grossWpm: rep.grossWpm,
+          accuracy: rep.accuracy,
+          kdph: rep.kdph,
+          words: rep.words,
+          correctWords: rep.correctWords,
+          keystrokes: rep.keystrokes,
+          errors: rep.errors,
+          marks: rep.marks,
+          consistency: rep.consistency,
+        };
+        try {
           await saveResult(record, rep.keys);
-          if (config.source === "path") {
+        } catch (e) {
+          // The user practised for this result: they must know it was not kept.
+          saveError = (e instanceof Error && (e.message || e.name)) || "the database refused it.";
+        }
+        if (saveError === null && config.source === "path") {
+          try {
             const stats = await keystatsFor(id, layout);
             const step = openingStep(layout, profile, stats, getTarget(lang));
             if (step.store) update({ keysOpen: { ...(profile?.keysOpen ?? {}), [layout]: step.count } });
             opened = step.opened;
+          } catch {
+            // The key opens with the next test instead.
           }
         }
-      } catch {
-        // The result is shown whatever the store did.
       }
     }
     if (seq !== this.startSeq || this.disposed) return;
-    this.result = { ...rep, pb: isPersonalBest(prevBest, rep.netWpm, rep.words), prevBest, opened };
+    this.result = { ...rep, pb: isPersonalBest(prevBest, rep.netWpm, rep.words), prevBest, opened, saveError };
     this.onChange();
   }
 

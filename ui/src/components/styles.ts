@@ -193,6 +193,7 @@ body[data-typing] .kb-wrap :is(.kb-keys, .kb-fade, .kb-numpad), body[data-typing
 .rv-big-value small { font-size: var(--text-lg); font-weight: 500; color: var(--color-neutral); }
 .rv-pb { background: var(--color-accent-wash); color: var(--color-accent-strong); border-radius: var(--radius-pill); padding: 0.2rem 0.8rem; font-weight: 600; }
 .rv-marks { font-family: var(--font-mono); color: var(--color-ink-2); }
+.rv-save-error { margin: 0; padding: var(--space-sm) var(--space-md); border-radius: var(--radius-card); background: var(--color-error-wash); color: var(--color-error); font-weight: 600; }
 .rv-actions { display: flex; gap: var(--space-sm); }
 .rv-figures { display: grid; grid-template-columns: repeat(auto-fill, minmax(9rem, 1fr)); gap: var(--space-md); margin: 0; }
 .rv-figure dt { font-size: var(--text-sm); color: var(--color-muted); }

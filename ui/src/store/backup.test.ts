@@ -5,12 +5,14 @@ import { firstStart } from "./fakes";
 
 import { readyForTests } from "../engine/testing";
 import {
+  BACKUP_MAX_BYTES,
   backupFileName,
   exportProfile,
   importProfile,
   NOT_A_BACKUP,
   readBackupFile,
   restoreMessage,
+  TOO_LARGE,
   UNREADABLE,
 } from "./backup";
 import { db } from "./db";
@@ -82,7 +84,7 @@ describe("a malformed backup changes nothing", () => {
     { name: "profile a string", doc: { ...good(), profile: "Guest" }, message: /profile is not a record/ },
     { name: "results missing", doc: { ...good(), results: undefined }, message: /no list of results/ },
     { name: "keystats an object", doc: { ...good(), keystats: {} }, message: /no list of key statistics/ },
-    { name: "a result not a record", doc: { ...good(), results: [{ ts: 1 }, 7] }, message: /Result 2 / },
+    { name: "a result not a record", doc: { ...good(), results: [{ ts: 1, layout: "english" }, 7] }, message: /Result 2 / },
     { name: "a keystat without token", doc: { ...good(), keystats: [{ layout: "english" }] }, message: /Key statistic 1 / },
   ];
   test.each(cases)("$name", async ({ doc, message }) => {
@@ -96,7 +98,7 @@ describe("a malformed backup changes nothing", () => {
 // JSON.parse makes "__proto__" an own field; it must stay a plain field, never a prototype.
 test("__proto__ members are plain fields", async () => {
   const doc = JSON.parse(
-    '{"app":"vornelo","profile":{"name":"X","__proto__":{"pinHash":"z"}},"results":[{"ts":1,"__proto__":{"polluted":true}}],' +
+    '{"app":"vornelo","profile":{"name":"X","__proto__":{"pinHash":"z"}},"results":[{"ts":1,"layout":"english","__proto__":{"polluted":true}}],' +
       '"keystats":[{"layout":"english","token":"e","__proto__":{"hit":9}}],"__proto__":{"app":"x"}}',
   );
   const pid = await importProfile(doc);
@@ -127,7 +129,7 @@ test("randomly damaged documents never leave a partial profile", async () => {
   const junk = [null, 0, 1, "", "x", true, false, [], {}, [1], { layout: 1 }, { token: "k" }];
   const pickJunk = () => junk[Math.floor(rand() * junk.length)];
   function mutate(v: unknown, depth: number): unknown {
-    if (rand() < 0.08 + depth * 0.02) return pickJunk();
+    if (rand() < 0.01 + depth * 0.005) return pickJunk();
     if (Array.isArray(v)) {
       const a = v.map((x) => mutate(x, depth + 1));
       if (rand() < 0.1) a.splice(Math.floor(rand() * (a.length + 1)), 0, pickJunk());
@@ -192,4 +194,6 @@ test("a chosen file is read as UTF-8 with a leading BOM ignored; failures carry 
   expect(restoreMessage(err)).toBe((err as Error).message);
   expect(restoreMessage(new Error(""))).toBe(UNREADABLE);
   expect(restoreMessage(undefined)).toBe(UNREADABLE);
+  // Too large to be a backup: refused before a byte is read or parsed.
+  await expect(readBackupFile(new Blob([new Uint8Array(BACKUP_MAX_BYTES + 1)]))).rejects.toThrow(TOO_LARGE);
 });

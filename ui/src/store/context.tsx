@@ -4,7 +4,7 @@
 // opened or read, the app still runs on an unsaved "Guest" without an id: screens show their
 // empty states for it and nothing is stored.
 import { createContext, type ComponentChildren } from "preact";
-import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { useCallback, useContext, useEffect, useMemo, useState } from "preact/hooks";
 
 import { db, type Profile } from "./db";
 import { activeProfileId, ensureProfile } from "./profiles";
@@ -74,33 +74,41 @@ export async function writeProfileFields(partial: Partial<Profile>): Promise<voi
   }
 }
 
+/**
+ * The profile context's loads: one at a time, each showing what it loaded. A notification that
+ * arrives while a load runs may have switched the active profile after that load read it, so
+ * once the load ends the stored active id is compared with the one it started from, and a change
+ * means one more load. A load raises the notification itself when it has to choose the profile;
+ * that changes the stored id once, and a store that cannot keep the id never changes it, so the
+ * chain always ends.
+ */
+export function profileLoader(show: (p: Profile) => void): () => void {
+  let running = false;
+  let again = false;
+  const load = () => {
+    if (running) {
+      again = true;
+      return;
+    }
+    running = true;
+    again = false;
+    const asked = activeProfileId();
+    void loadProfile().then((p) => {
+      running = false;
+      show(p);
+      if (again && activeProfileId() !== asked) load();
+    });
+  };
+  return load;
+}
+
 export function ProfileProvider({ children }: { children?: ComponentChildren }) {
   const [profile, setProfile] = useState<Profile | undefined>(undefined);
   const [altLabel, setAltLabel] = useState("AltGr");
-  // One load at a time. A notification that arrives while a load runs asks for one more load
-  // afterwards — but a load raises the notification itself when it has to choose the profile,
-  // and when the settings store cannot remember that choice it would choose again forever. So
-  // the follow-up load ends the chain once it lands on the same profile as the load before it.
-  const loader = useRef({ running: false, again: false, lastId: null as number | null | undefined });
 
   useEffect(() => {
     setAltLabel(platformAltLabel());
-    const state = loader.current;
-    const load = () => {
-      if (state.running) {
-        state.again = true;
-        return;
-      }
-      state.running = true;
-      state.again = false;
-      void loadProfile().then((p) => {
-        state.running = false;
-        const previous = state.lastId;
-        state.lastId = p.id;
-        setProfile(p);
-        if (state.again && p.id !== previous) load();
-      });
-    };
+    const load = profileLoader(setProfile);
     load();
     return listen(PROFILE_EVENT, load);
   }, []);

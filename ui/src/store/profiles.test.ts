@@ -1,11 +1,11 @@
-import { beforeAll, beforeEach, expect, test } from "vitest";
+import { beforeAll, beforeEach, expect, test, vi } from "vitest";
 
 // First: the fake IndexedDB must be in place before Dexie is loaded.
 import { firstStart, type MemoryStorage } from "./fakes";
 import { readyForTests } from "../engine/testing";
 import { db, type Result } from "./db";
-import { loadProfile, writeProfileFields } from "./context";
-import { activeProfileId, deleteProfile, ensureProfile, hashPin, saveResult } from "./profiles";
+import { loadProfile, profileLoader, writeProfileFields } from "./context";
+import { activeProfileId, deleteProfile, ensureProfile, hashPin, saveResult, setActiveProfileId } from "./profiles";
 import { keystatsFor } from "./queries";
 import { listen, PROFILE_EVENT } from "./settings";
 
@@ -135,4 +135,20 @@ test("update writes only the given fields; a closed database gives an unsaved Gu
   expect(fallback.id).toBeUndefined();
   await expect(writeProfileFields({ layout: "inscript" })).resolves.toBeUndefined();
   await db.open();
+});
+
+// A switch raised while a load runs must win, even when that load lands on the profile shown
+// before it; otherwise the screen shows one profile while `update` writes into another.
+test("the profile context follows a switch raised in the middle of a load", async () => {
+  const a = (await ensureProfile("remington")).id!;
+  const b = (await db.profiles.add({ name: "B", exam: "general", layout: "english", createdAt: 1 })) as number;
+  const shown: (number | undefined)[] = [];
+  const load = profileLoader((p) => shown.push(p.id));
+  const stop = listen(PROFILE_EVENT, load);
+  load();
+  await vi.waitFor(() => expect(shown).toEqual([a]));
+  load(); // a reload of A is running...
+  setActiveProfileId(b); // ...when the user switches to B
+  await vi.waitFor(() => expect(shown.at(-1)).toBe(b));
+  stop();
 });

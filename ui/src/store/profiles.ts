@@ -77,17 +77,25 @@ function tallyEntries(tally: KeyTally): [string, TallyCounts][] {
   return tally instanceof Map ? [...tally.entries()] : Object.entries(tally);
 }
 
+export const NO_SUCH_PROFILE = "its profile no longer exists.";
+
 /**
  * Stores a finished test and folds its key tally into the profile's keystats, in one
  * transaction: the result and every keystats change are stored together or not at all.
  * Answers the new result's id. A failure rejects and leaves the database as it was.
+ *
+ * The profile must still exist when the transaction runs. A test can outlive its profile: the
+ * database may have been deleted, or deleted and made again, under the open screen. Storing the
+ * result anyway would leave records no profile owns, and a recreated database hands out the old
+ * ids again, so a later profile would inherit them.
  */
 export async function saveResult(result: Result, tally: KeyTally): Promise<number> {
   // The engine must be loaded before the transaction starts: waiting on anything but the
   // database inside it would let IndexedDB commit it half-way.
   await ready();
   const entries = tallyEntries(tally);
-  return db.transaction("rw", db.results, db.keystats, async () => {
+  return db.transaction("rw", db.profiles, db.results, db.keystats, async () => {
+    if (!(await db.profiles.get(result.profileId))) throw new Error(NO_SUCH_PROFILE);
     const { id: _dropped, ...record } = result;
     const resultId = (await db.results.add(record as Result)) as number;
     const ids = entries.map(([token]) => keystatsId(result.profileId, result.layout, token));

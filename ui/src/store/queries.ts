@@ -31,13 +31,21 @@ export async function resultsForLayout(profileId: number, layout: string): Promi
   return all.filter((r) => r.layout === layout);
 }
 
-/** A profile's results of one test label on one layout (personal bests compare these). */
-export function resultsForTest(profileId: number, test: string, layout: string): Promise<Result[]> {
-  return db.results
+/**
+ * The highest net speed among a profile's results of one test label on one layout, or null when
+ * there are none: the previous best a new result is compared with. Folded one record at a time,
+ * so any number of stored results works (spreading them into Math.max throws past about a
+ * hundred thousand).
+ */
+export async function bestNetWpm(profileId: number, test: string, layout: string): Promise<number | null> {
+  let best: number | null = null;
+  await db.results
     .where("profileId")
     .equals(profileId)
-    .filter((r) => r.test === test && r.layout === layout)
-    .toArray();
+    .each((r) => {
+      if (r.test === test && r.layout === layout && (best === null || r.netWpm > best)) best = r.netWpm;
+    });
+  return best;
 }
 
 /** Every result of one profile, ascending id. */

@@ -35,18 +35,52 @@ describe("stored values read as their format says", () => {
     { name: "target on the list", key: "vn:target", value: '{"hi":35}', read: () => [getTarget("hi"), getTarget("en")], want: [35, 30] },
     { name: "target not JSON", key: "vn:target", value: "garbage", read: () => getTarget("en"), want: 30 },
     { name: "wheels of an earlier version", key: "vn:wheels", value: '{"fingers":false}', read: readWheels,
-      want: { hints: "always", colours: "off", keyboard: true, backspace: true } },
+      want: { hints: "always", colours: "off", keyboard: true, backspace: true, fingers: false } },
     { name: "wheels not JSON", key: "vn:wheels", value: "{", read: readWheels, want: WHEELS_DEFAULTS },
-    { name: "practice partly stored", key: "vn:practice", value: '{"mode":"sentences"}', read: readPractice,
-      want: { ...PRACTICE_DEFAULTS, mode: "sentences" } },
+    { name: "practice partly stored", key: "vn:practice", value: '{"mode":"time","lesson":3,"x":[1]}', read: readPractice,
+      want: { ...PRACTICE_DEFAULTS, mode: "time", limit: 60, lesson: 3, x: [1] } },
     { name: "practice empty", key: "vn:practice", value: "", read: readPractice, want: PRACTICE_DEFAULTS },
     { name: "view split", key: "vn:view", value: '"split"', read: readView, want: "split" },
     { name: "theme never 'system'", key: "vn:theme", value: "system", read: readTheme, want: undefined },
     { name: "keygame best", key: "vn:keygame:0:english:2", value: "812", read: () => readKeygameBest(undefined, "english", 2), want: 812 },
+    ...["0", "-5", "1e3", "99999999999999999999"].map((value) => ({
+      name: `keygame best ${value}`, key: "vn:keygame:0:english:2", value, read: () => readKeygameBest(undefined, "english", 2), want: undefined,
+    })),
   ];
   test.each(cases)("$name", ({ key, value, read, want }) => {
     store.setItem(key, value);
     expect(read()).toEqual(want);
+  });
+});
+
+// Values off the screen's lists once hung the Practice screen for good (a billion-word test):
+// each field out of its bounds reads as its default, the others as stored.
+describe("damaged practice options and wheels read as defaults", () => {
+  const practice: [string, Record<string, unknown>][] = [
+    ['{"limit":1e9}', {}],
+    ['{"limit":100000}', {}],
+    ['{"limit":"abc"}', {}],
+    ['{"limit":-5}', {}],
+    ['{"limit":25.5}', {}],
+    ['{"mode":"time","limit":25}', { mode: "time", limit: 60 }],
+    ['{"mode":"words","limit":300}', {}],
+    ['{"mode":"hours","limit":120}', {}],
+    ['{"source":"everything","lesson":9,"step":-1}', {}],
+    ['{"source":"lesson","lesson":1e9,"step":1e12}', { source: "lesson" }],
+    ['{"source":"lesson","lesson":"3","step":null}', { source: "lesson" }],
+    ['{"special":1e9,"matra":-1}', {}],
+    ['{"special":2,"matra":1}', { special: 2, matra: 1 }],
+  ];
+  test.each(practice)("vn:practice %s", (value, want) => {
+    store.setItem("vn:practice", value);
+    expect(readPractice()).toEqual({ ...PRACTICE_DEFAULTS, ...want });
+  });
+
+  test("wheels off their choices, extra fields kept", () => {
+    store.setItem("vn:wheels", '{"hints":5,"colours":"rainbow","keyboard":"yes","backspace":null,"mine":1}');
+    expect(readWheels()).toEqual({ ...WHEELS_DEFAULTS, mine: 1 });
+    store.setItem("vn:wheels", '{"hints":"pause","colours":"speed","keyboard":false,"backspace":false}');
+    expect(readWheels()).toEqual({ hints: "pause", colours: "speed", keyboard: false, backspace: false });
   });
 });
 
@@ -59,16 +93,19 @@ test("the split view is stored as JSON text, seven characters; following the sys
 });
 
 // setTarget merges one language and always notifies, even when it cannot store anything.
-test("setTarget merges, keeps an unreadable value, and always notifies", () => {
+test("setTarget merges, replaces a damaged value, and always notifies", () => {
   let heard = 0;
   const stop = listen(TARGET_EVENT, () => heard++);
   setTarget("hi", 25);
   setTarget("en", 40);
   expect(JSON.parse(store.getItem("vn:target")!)).toEqual({ hi: 25, en: 40 });
-  store.setItem("vn:target", "{broken");
-  setTarget("hi", 30);
-  expect(store.getItem("vn:target")).toBe("{broken");
-  expect(heard).toBe(3);
+  // A value that is no object holds no choice: the new choice must take, not be dropped.
+  for (const damaged of ["{broken", "[35]", '"35"', "35", "null"]) {
+    store.setItem("vn:target", damaged);
+    setTarget("hi", 30);
+    expect([JSON.parse(store.getItem("vn:target")!), getTarget("hi")]).toEqual([{ hi: 30 }, 30]);
+  }
+  expect(heard).toBe(7);
   stop();
 });
 

@@ -99,14 +99,18 @@ function isRecord(v: unknown): v is Record<string, unknown> {
   return typeof v === "object" && v !== null && !Array.isArray(v);
 }
 
+function oneOf<T extends string>(v: unknown, allowed: readonly T[], fallback: T): T {
+  return allowed.includes(v as T) ? (v as T) : fallback;
+}
+
 export interface PracticeOptions {
   source: string;
   lesson: number;
   step: number;
   mode: string;
   limit: number;
-  special?: string;
-  matra?: string;
+  special?: number;
+  matra?: number;
   [other: string]: unknown;
 }
 
@@ -118,10 +122,42 @@ export const PRACTICE_DEFAULTS: PracticeOptions = {
   limit: 25,
 };
 
-/** The stored Practice options over their defaults (fields the stored object lacks default). */
+export const PRACTICE_SOURCES = ["path", "lesson", "words", "sentences", "weak", "matra", "special"] as const;
+/** The test lengths offered: words in words mode, seconds in time mode. */
+export const WORD_LIMITS = [10, 25, 50, 100] as const;
+export const TIME_LIMITS = [30, 60, 120, 300] as const;
+// The nine lessons, counted from 0.
+const LESSON_COUNT = 9;
+// Steps and set indexes are small: no drill has anywhere near this many.
+const INDEX_BOUND = 1000;
+
+function indexBelow(v: unknown, bound: number): v is number {
+  return typeof v === "number" && Number.isInteger(v) && v >= 0 && v < bound;
+}
+
+/**
+ * The stored Practice options over their defaults, each field checked against what the screen
+ * offers: a length off the lists once asked the test builder for a billion words and hung the
+ * screen for good. A field out of bounds gives its default; fields this version does not know
+ * ride along untouched.
+ */
 export function readPractice(): PracticeOptions {
   const stored = getPref<unknown>("practice", undefined);
-  return isRecord(stored) ? { ...PRACTICE_DEFAULTS, ...stored } : { ...PRACTICE_DEFAULTS };
+  if (!isRecord(stored)) return { ...PRACTICE_DEFAULTS };
+  const mode = oneOf(stored.mode, ["words", "time"], "words");
+  const limits: readonly number[] = mode === "time" ? TIME_LIMITS : WORD_LIMITS;
+  const options: PracticeOptions = {
+    ...stored,
+    source: oneOf(stored.source, PRACTICE_SOURCES, "path"),
+    lesson: indexBelow(stored.lesson, LESSON_COUNT) ? stored.lesson : 0,
+    step: indexBelow(stored.step, INDEX_BOUND) ? stored.step : 0,
+    mode,
+    limit: limits.includes(stored.limit as number) ? (stored.limit as number) : mode === "time" ? 60 : 25,
+  };
+  for (const set of ["special", "matra"] as const) {
+    if (set in options && !indexBelow(options[set], INDEX_BOUND)) delete options[set];
+  }
+  return options;
 }
 
 /** Stores the whole merged Practice options object. */
@@ -136,6 +172,7 @@ export interface Wheels {
   colours: ColoursMode;
   keyboard: boolean;
   backspace: boolean;
+  [other: string]: unknown;
 }
 
 export const WHEELS_DEFAULTS: Wheels = {
@@ -145,16 +182,13 @@ export const WHEELS_DEFAULTS: Wheels = {
   backspace: true,
 };
 
-function oneOf<T extends string>(v: unknown, allowed: readonly T[], fallback: T): T {
-  return allowed.includes(v as T) ? (v as T) : fallback;
-}
-
 /**
- * The Practice "training wheels". Earlier versions stored a `fingers` flag instead of
- * `colours`: a stored object without `colours` reads as "off" where `fingers` is false.
+ * The Practice "training wheels" from what the store held, each checked against its choices.
+ * Earlier versions stored a `fingers` flag instead of `colours`: a stored object without
+ * `colours` reads as "off" where `fingers` is false. Every other stored field is kept so it goes
+ * back into the store untouched.
  */
-export function readWheels(): Wheels {
-  const s = getPref<unknown>("wheels", undefined);
+export function wheelsFrom(s: unknown): Wheels {
   if (!isRecord(s)) return { ...WHEELS_DEFAULTS };
   const colours =
     "colours" in s
@@ -163,11 +197,16 @@ export function readWheels(): Wheels {
         ? "off"
         : "fingers";
   return {
+    ...s,
     hints: oneOf(s.hints, ["always", "pause", "off"], WHEELS_DEFAULTS.hints),
     colours,
     keyboard: typeof s.keyboard === "boolean" ? s.keyboard : WHEELS_DEFAULTS.keyboard,
     backspace: typeof s.backspace === "boolean" ? s.backspace : WHEELS_DEFAULTS.backspace,
   };
+}
+
+export function readWheels(): Wheels {
+  return wheelsFrom(getPref<unknown>("wheels", undefined));
 }
 
 export function writeWheels(wheels: Wheels): void {
@@ -255,24 +294,14 @@ export function getTarget(lang: Lang): number {
 }
 
 /**
- * Merges one language's target into the stored object. A stored value that is not a JSON
- * object is left as it is rather than overwritten, so no other language's choice is lost.
- * The notification goes out in every case.
+ * Merges one language's target into the stored object, keeping the other language's choice. A
+ * stored value that is not a JSON object holds no choice to keep: it is replaced by the new
+ * object, or the choice would be dropped and the target could never change again. The
+ * notification goes out in every case.
  */
 export function setTarget(lang: Lang, wpm: number): void {
-  const text = readSetting("vn:target");
-  let stored: unknown = {};
-  let readable = true;
-  if (text !== undefined) {
-    try {
-      stored = JSON.parse(text);
-    } catch {
-      readable = false;
-    }
-  }
-  if (readable && isRecord(stored)) {
-    writeSetting("vn:target", JSON.stringify({ ...stored, [lang]: wpm }));
-  }
+  const stored = getPref<unknown>("target", undefined);
+  setPref("target", { ...(isRecord(stored) ? stored : {}), [lang]: wpm });
   notify(TARGET_EVENT);
 }
 
@@ -290,7 +319,9 @@ export function readKeygameBest(
   level: number,
 ): number | undefined {
   const v = readSetting(keygameKey(profileId, layout, level));
-  return v !== undefined && /^\d+$/.test(v) ? Number(v) : undefined;
+  const ms = v !== undefined && /^\d+$/.test(v) ? Number(v) : 0;
+  // A best of 0 ms, or one past any real time, was never measured: as if none were stored.
+  return ms > 0 && Number.isSafeInteger(ms) ? ms : undefined;
 }
 
 export function writeKeygameBest(

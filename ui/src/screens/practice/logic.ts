@@ -4,11 +4,13 @@
 //
 // Nothing here touches the stores; the screen passes in what they answered. Key speeds are the
 // engine's own measure.
-import { msToWpm } from "./deps";
+import { msToWpm, PRACTICE_SOURCES, TIME_LIMITS, WORD_LIMITS, wheelsFrom } from "./deps";
+
+export { TIME_LIMITS, WORD_LIMITS, wheelsFrom };
 
 export type Source = "path" | "lesson" | "words" | "sentences" | "weak" | "matra" | "special";
 
-export const SOURCES: readonly Source[] = ["path", "lesson", "words", "sentences", "weak", "matra", "special"];
+export const SOURCES: readonly Source[] = PRACTICE_SOURCES;
 
 export function isSource(v: unknown): v is Source {
   return SOURCES.includes(v as Source);
@@ -94,9 +96,6 @@ export function changeOptions(current: Options, change: Partial<Options>): Optio
   return next;
 }
 
-export const WORD_LIMITS = [10, 25, 50, 100] as const;
-export const TIME_LIMITS = [30, 60, 120, 300] as const;
-
 /** "30s" below a minute, else whole minutes: "1 min", "5 min". */
 export function secondsCaption(secs: number): string {
   return secs < 60 ? `${secs}s` : `${secs / 60} min`;
@@ -136,22 +135,6 @@ export interface Wheels {
 }
 
 export const WHEELS_DEFAULTS: Wheels = { hints: "always", colours: "fingers", keyboard: true, backspace: true };
-
-function isRecord(v: unknown): v is Record<string, unknown> {
-  return typeof v === "object" && v !== null && !Array.isArray(v);
-}
-
-/**
- * The wheels from what the store held, laid over the defaults. Older versions wrote a
- * `fingers` flag instead of `colours`; every other stored field is kept so it goes back
- * into the store untouched.
- */
-export function wheelsFrom(stored: unknown): Wheels {
-  if (!isRecord(stored)) return { ...WHEELS_DEFAULTS };
-  const w: Wheels = { ...WHEELS_DEFAULTS, ...stored } as Wheels;
-  if (!("colours" in stored)) w.colours = stored.fingers === false ? "off" : "fingers";
-  return w;
-}
 
 // ---------------------------------------------------------------------------------------------
 // What the typing test is handed

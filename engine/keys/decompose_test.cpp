@@ -155,7 +155,6 @@ TEST(SignKeys, RemingtonSignsTakeTheirTypewriterKeys) {
   EXPECT_EQ(run(LayoutId::remington, {"d", "W", "a"}).out, "कँ");
 }
 
-
 // Where typed keys stand on the way to a target. A correct beginning typed by other keys than
 // the hint's is followed on from (re-anchored) only when the rest of the word can still be
 // typed from there; otherwise the word is off track, so the key is counted wrong and the hint

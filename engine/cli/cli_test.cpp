@@ -3,8 +3,10 @@
 // reach a cast (this suite runs the sanitizer build of the program too).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -15,9 +17,13 @@ struct Outcome {
   std::string out;
 };
 
-// Runs the program with `args` (already shell-quoted) and `input` on standard input.
+// Runs the program with `args` (already shell-quoted) and `input` on standard input. The input
+// file is made afresh for each run: ctest runs these tests in parallel, one process each.
 Outcome runCli(const std::string& args, const std::string& input = "") {
-  const std::string inputPath = testing::TempDir() + "vornelo_cli_input";
+  std::string inputPath = testing::TempDir() + "vornelo_cli_input_XXXXXX";
+  const int fd = mkstemp(inputPath.data());
+  if (fd < 0) return {};
+  close(fd);
   std::ofstream(inputPath, std::ios::binary) << input;
   const std::string command =
       std::string(VORNELO_ENGINE_CLI) + " " + args + " < '" + inputPath + "' 2>/dev/null";
@@ -27,6 +33,7 @@ Outcome runCli(const std::string& args, const std::string& input = "") {
   char buffer[4096];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.out.append(buffer, n);
   const int raw = pclose(pipe);
+  std::remove(inputPath.c_str());
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return o;
 }

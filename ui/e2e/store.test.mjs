@@ -79,6 +79,7 @@ test("the schema: three tables with their keys and indexes", async () => {
   );
   assert.deepEqual(schema, {
     keystats: { key: "id", auto: false, indexes: [["[profileId+layout]", ["profileId", "layout"]], ["profileId", "profileId"]] },
+    passages: { key: "id", auto: true, indexes: [["profileId", "profileId"]] },
     profiles: { key: "id", auto: true, indexes: [["name", "name"]] },
     results: {
       key: "id",

@@ -149,3 +149,21 @@ export function draftOf(raw: string, layoutOf: (lang: "hi" | "en") => LayoutId):
     tooLong,
   };
 }
+
+/** A text cut into runs, the code points at `marked` (positions in code points) each its own
+ * marked run: the original of a legacy text with its unread codes picked out. */
+export function markedPieces(text: string, marked: readonly number[]): { text: string; marked: boolean }[] {
+  const at = new Set(marked);
+  const out: { text: string; marked: boolean }[] = [];
+  let run = "";
+  let i = 0;
+  for (const ch of text) {
+    if (at.has(i++)) {
+      if (run) out.push({ text: run, marked: false });
+      out.push({ text: ch, marked: true });
+      run = "";
+    } else run += ch;
+  }
+  if (run) out.push({ text: run, marked: false });
+  return out;
+}

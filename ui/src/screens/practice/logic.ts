@@ -158,7 +158,7 @@ export function wheelsFrom(stored: unknown): Wheels {
 
 export interface TestConfigOut {
   kind: "practice";
-  source: Source;
+  source: Source | "passage";
   lesson: number;
   step: number;
   mode: "words" | "time";
@@ -176,6 +176,23 @@ export function testConfig(options: Options, source: Source, specialShown: numbe
     step,
     mode: options.mode === "time" ? "time" : "words",
     limit: options.limit,
+    noBackspace: !wheels.backspace,
+  };
+}
+
+/**
+ * The test of one of the user's own passages: in words mode the whole passage, however long;
+ * in time mode the chosen time, the passage starting over when it runs out.
+ */
+export function passageConfig(options: Options, words: number, wheels: Wheels): TestConfigOut {
+  const timed = options.mode === "time";
+  return {
+    kind: "practice",
+    source: "passage",
+    lesson: 0,
+    step: 0,
+    mode: timed ? "time" : "words",
+    limit: timed ? options.limit : words,
     noBackspace: !wheels.backspace,
   };
 }

@@ -9,7 +9,7 @@ MAKEFLAGS += --no-print-directory
 export NODE_PATH := /usr/share/nodejs
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Release -Wno-dev
 
-.PHONY: all setup build wasm ui native asan run test test-engine test-host test-ui test-e2e test-window bench clean
+.PHONY: all setup build wasm ui native asan fuzz run test test-fuzz test-engine test-host test-ui test-e2e test-window bench clean
 
 all: build
 
@@ -37,15 +37,24 @@ asan: setup
 	@cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVORNELO_SANITIZE=ON -DVORNELO_HOST=OFF -Wno-dev >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 
+# The libFuzzer targets (engine/fuzz), built with clang under AddressSanitizer and UBSan.
+fuzz: setup
+	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNELO_FUZZ=ON -DVORNELO_HOST=OFF -Wno-dev >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+
 run: build
 	@build/vornelo
 
-test: build asan test-engine test-host test-ui test-e2e test-window
+test: build asan test-engine test-fuzz test-host test-ui test-e2e test-window
 	@echo "make test: every suite passed"
 
 test-engine: asan wasm
 	@cd build/asan && ctest --output-on-failure -j $(JOBS) -LE window
 	@cd build/wasm && ctest --output-on-failure
+
+# Each fuzz target for a bounded time (VORNELO_FUZZ_SECONDS, 20 s each), one after the other.
+test-fuzz: fuzz
+	@cd build/fuzz && ctest --output-on-failure
 
 test-host: native
 	@cd build/native && ctest --output-on-failure -j $(JOBS) -LE window

@@ -12,6 +12,9 @@ int version(const Args&) {
 namespace {
 const Command ALL[] = {
     {"version", "", version},
+    {"layout", "LAYOUT", tablesLayout},
+    {"lessons", "LAYOUT", tablesLessons},
+    {"exams", "", tablesExams},
     {"bank", "LANG", contentBank},
     {"keyorder", "LAYOUT", contentKeyOrder},
     {"pool", "LAYOUT [JSON_ALLOWED]", contentPool},
@@ -22,6 +25,7 @@ const Command ALL[] = {
     {"run", "LAYOUT [JSON_TOKENS]", keysRun},
     {"progress", "LAYOUT [TARGET [JSON_TOKENS]]", keysProgress},
     {"session", "CONFIG_JSON < EVENTS", sessionReplay},
+    {"legacy", "< LEGACY_TEXT", keysLegacy},
 };
 }  // namespace
 

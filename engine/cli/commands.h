@@ -32,6 +32,12 @@ int contentAdaptive(const Args& args);
 int keysEncode(const Args& args);
 int keysRun(const Args& args);
 int keysProgress(const Args& args);
+int keysLegacy(const Args& args);
+
+// tables_commands.cpp
+int tablesLayout(const Args& args);
+int tablesLessons(const Args& args);
+int tablesExams(const Args& args);
 
 // session_commands.cpp
 int sessionReplay(const Args& args);

@@ -11,6 +11,7 @@
 
 #include "engine/cli/commands.h"
 #include "engine/cli/json.h"
+#include "engine/cli/numbers.h"
 #include "engine/content/content.h"
 
 namespace vornelo::cli {
@@ -48,12 +49,6 @@ std::optional<int> wholeArg(const std::string& s) {
   const long n = std::strtol(s.c_str(), &end, 10);
   if (s.empty() || *end != '\0' || n < -1000000 || n > 1000000) return std::nullopt;
   return static_cast<int>(n);
-}
-
-std::optional<int> wholeMember(const json::Value& obj, const char* name) {
-  const json::Value* v = obj.get(name);
-  if (!v || !v->isNumber() || !std::isfinite(v->asNumber())) return std::nullopt;
-  return static_cast<int>(std::clamp(v->asNumber(), -1e6, 1e6));
 }
 
 std::uint64_t systemSeed() {
@@ -126,23 +121,39 @@ int contentMakeTest(const Args& args) {
   const auto layout =
       layoutName && layoutName->isString() ? layoutArg(layoutName->asString()) : std::nullopt;
   const json::Value* source = r.get("source");
-  const auto count = wholeMember(r, "count");
-  if (!layout || !source || !source->isString() || !count) {
+  if (!layout || !source || !source->isString() || !r.get("count")) {
     return fail("maketest needs layoutId, source and count");
+  }
+  if (!ct::isTestSource(source->asString())) {
+    return fail("unknown source (lesson, words, sentences, weak, matra or special)");
   }
   ct::TestRequest request;
   request.layoutId = *layout;
   request.source = source->asString();
-  request.lesson = wholeMember(r, "lesson").value_or(0);
-  request.step = wholeMember(r, "step");
+  // Counts beyond what one test serves are clamped by the builder; what is not a whole number
+  // of a sane size is refused here.
+  const auto count = wholeIn(*r.get("count"), 0, 1000000000);
+  if (!count) return fail("count must be a whole number from 0 to 1000000000");
   request.count = *count;
+  if (const json::Value* v = r.get("lesson")) {
+    const auto n = wholeIn(*v, -1000000000, 1000000000);
+    if (!n) return fail("lesson must be a whole number");
+    request.lesson = *n;
+  }
+  if (const json::Value* v = r.get("step")) {
+    request.step = wholeIn(*v, -1000000000, 1000000000);
+    if (!request.step) return fail("step must be a whole number");
+  }
   request.weakKeys = stringList(r.get("weakKeys"));
   request.mixKeys = stringList(r.get("mixKeys"));
-  const json::Value* seed = r.get("seed");
-  ct::SeededRandom rng(seed && seed->isNumber() && std::isfinite(seed->asNumber())
-                           ? static_cast<std::uint64_t>(std::fabs(seed->asNumber()))
-                           : systemSeed());
-  print(json::Object{{"words", strings(ct::makeTest(request, rng).words)}});
+  std::uint64_t seed = systemSeed();
+  if (const json::Value* v = r.get("seed")) {
+    const auto s = seedOf(*v);
+    if (!s) return fail("seed must be a finite number");
+    seed = *s;
+  }
+  ct::SeededRandom rng(seed);
+  print(json::Object{{"words", strings(ct::makeTest(request, rng)->words)}});
   return 0;
 }
 

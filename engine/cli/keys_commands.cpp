@@ -10,12 +10,15 @@
 // command goes on; it then exits with status 1.
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "engine/cli/commands.h"
 #include "engine/cli/json.h"
 #include "engine/keys/keys.h"
+#include "engine/keys/legacy.h"
+#include "engine/text/text.h"
 
 namespace vornelo::cli {
 
@@ -139,6 +142,33 @@ int keysProgress(const Args& args) {
     if (!tokens) return std::nullopt;
     return progressJson(*id, target->asString(), keys::run(*id, *tokens));
   });
+}
+
+// legacy: KrutiDev 010 / DevLys 010 text on standard input, Unicode on standard output.
+// A file saved by an old editor holds Windows-1252 bytes, not UTF-8: input that is not valid
+// UTF-8 is read one byte per character. Codes that could not be read stay in the text and are
+// listed on standard error by position (in characters of the input); the status is then 1.
+int keysLegacy(const Args& args) {
+  if (!args.empty()) {
+    std::fputs("vornelo-engine: legacy takes no arguments (the text comes on standard input)\n",
+               stderr);
+    return 2;
+  }
+  std::string bytes{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  const std::u32string decoded = text::toCodePoints(bytes);
+  if (text::fromCodePoints(decoded) != bytes) {
+    std::string utf8;
+    for (unsigned char b : bytes) text::appendUtf8(utf8, b);
+    bytes = std::move(utf8);
+  }
+  const keys::LegacyText out = keys::legacyToUnicode(bytes);
+  std::fwrite(out.text.data(), 1, out.text.size(), stdout);
+  const std::u32string cps = text::toCodePoints(bytes);
+  for (size_t pos : out.unknown) {
+    std::fprintf(stderr, "vornelo-engine legacy: unknown code U+%04X at %zu\n",
+                 static_cast<unsigned>(cps[pos]), pos);
+  }
+  return out.unknown.empty() ? 0 : 1;
 }
 
 }  // namespace vornelo::cli

@@ -1,18 +1,24 @@
 // vornelo-engine session CONFIG_JSON: replays a typing test from recorded page events.
 //
 //   CONFIG_JSON  {"kind", "source", "mode", "limit", "layout", "noBackspace", "preset",
-//                 "lesson", "step", "compact", "words": [...], "seed"}
+//                 "lesson", "step", "compact", "words": [...], "seed", "open",
+//                 "stats": {TOKEN: {"hit", "miss", "n", "ema", "acc"}}}
 //   stdin        one event per line: {"type", "code", "key", "shift", "alt", "ctrl", "meta",
 //                 "t"}, type one of keydown, keyup, blur, tick, end; t in milliseconds
-//   stdout       the test report as one JSON object
+//   stdout       the test report as one JSON object, with the words the test showed in
+//                "testWords" and, on the key path, its focus key in "focus"
 //
 // The exam is named by its slug in "preset"; without "layout" an exam is typed on its own
 // layout and anything else on remington. Words come from "words" (started over when a timed
-// test needs more), else from the content builder, seeded by "seed" when given. With no end
+// test needs more), else from the content builder, seeded by "seed" when given. The key path
+// ("source": "path") opens "open" keys (a new profile's count when absent) and leans on the
+// focus key of those keys' statistics in "stats", as the page does. With no end
 // event, the stream's end ends the test at the last event's time. Tab starts afresh, as it
 // does on the page.
 #include <cstdio>
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,6 +27,7 @@
 
 #include "engine/cli/commands.h"
 #include "engine/cli/json.h"
+#include "engine/cli/numbers.h"
 #include "engine/content/bank.h"
 #include "engine/content/key_path.h"
 #include "engine/content/random.h"
@@ -45,12 +52,6 @@ int fail(const std::string& message) {
 std::string textOr(const json::Value& o, const char* name, std::string fallback) {
   const json::Value* v = o.get(name);
   return v && v->isString() ? v->asString() : fallback;
-}
-
-std::optional<double> numberOf(const json::Value& o, const char* name) {
-  const json::Value* v = o.get(name);
-  if (!v || !v->isNumber()) return std::nullopt;
-  return v->asNumber();
 }
 
 bool flagOf(const json::Value& o, const char* name) {
@@ -97,13 +98,24 @@ session::Session::WordSupply passageSupply(keys::LayoutId layout,
   };
 }
 
-session::Session::WordSupply builderSupply(const Config& config,
+// The key path as the page runs it: the focus is the weakest open key by its statistics.
+struct PathChoice {
+  int open = 0;
+  std::map<std::string, content::KeyStat> stats;
+
+  std::optional<std::string> focus(keys::LayoutId id) const {
+    const double target = content::defaultTarget(keys::layout(id).lang);
+    return content::focusKey(content::keyStates(id, open, stats, target));
+  }
+};
+
+session::Session::WordSupply builderSupply(const Config& config, const PathChoice& path,
                                            std::shared_ptr<content::Random> rng) {
   if (config.isExam() || config.source == "passage") return passageSupply(config.layout, rng);
   if (config.source == "path") {
-    const int open = content::openCount({}, config.layout);
-    return [layout = config.layout, open, rng](int count, bool) {
-      return content::adaptiveWords(layout, open, std::nullopt, count, *rng);
+    return [id = config.layout, open = path.open, focus = path.focus(config.layout), rng](
+               int count, bool) {
+      return content::adaptiveWords(id, open, focus, count, *rng);
     };
   }
   content::TestRequest request;
@@ -113,7 +125,8 @@ session::Session::WordSupply builderSupply(const Config& config,
   request.step = config.step;
   return [request, rng](int count, bool) mutable {
     request.count = count;
-    return content::makeTest(request, *rng).words;
+    // The source was checked against the builder's before the session started.
+    return content::makeTest(request, *rng).value_or(content::TestResult{}).words;
   };
 }
 
@@ -129,6 +142,32 @@ session::Session::WordSupply listSupply(std::vector<std::string> words, bool rep
     }
     return out;
   };
+}
+
+// An event, or none when the line is not one or its time is not a finite number of
+// milliseconds within MAX_EVENT_MS.
+// "stats" of the config: token -> record with finite numbers; none when malformed.
+std::optional<std::map<std::string, content::KeyStat>> statsOf(const json::Value* v) {
+  std::map<std::string, content::KeyStat> out;
+  if (!v) return out;
+  if (!v->isObject()) return std::nullopt;
+  for (const auto& [token, rec] : v->asObject()) {
+    if (!rec.isObject()) return std::nullopt;
+    content::KeyStat s;
+    s.token = token;
+    for (auto [name, field] : {std::pair{"hit", &s.hit}, {"miss", &s.miss}, {"n", &s.n}}) {
+      const json::Value* f = rec.get(name);
+      if (f && (!f->isNumber() || !std::isfinite(f->asNumber()))) return std::nullopt;
+      if (f) *field = f->asNumber();
+    }
+    for (auto [name, field] : {std::pair{"ema", &s.ema}, {"acc", &s.acc}}) {
+      const json::Value* f = rec.get(name);
+      if (f && (!f->isNumber() || !std::isfinite(f->asNumber()))) return std::nullopt;
+      if (f) *field = f->asNumber();
+    }
+    out.emplace(token, s);
+  }
+  return out;
 }
 
 std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
@@ -150,7 +189,12 @@ std::optional<StreamEvent> eventOf(const json::Value& v, double previousT) {
   }
   e.key = {textOr(v, "code", ""), textOr(v, "key", ""), flagOf(v, "shift"),
            flagOf(v, "alt"),      flagOf(v, "ctrl"),    flagOf(v, "meta")};
-  e.t = numberOf(v, "t").value_or(previousT);
+  e.t = previousT;
+  if (const json::Value* t = v.get("t")) {
+    const auto ms = eventTimeOf(*t);
+    if (!ms) return std::nullopt;
+    e.t = *ms;
+  }
   return e;
 }
 
@@ -206,10 +250,34 @@ int sessionReplay(const Args& args) {
 
   Config config;
   config.kind = textOr(cfg, "kind", "practice");
+  if (config.kind != "practice" && config.kind != "exam") return fail("kind is practice or exam");
   config.source = textOr(cfg, "source", config.kind == "exam" ? "passage" : "words");
+  if (!content::isTestSource(config.source) && config.source != "path" &&
+      config.source != "passage") {
+    return fail("unknown source '" + config.source + "'");
+  }
   config.mode = textOr(cfg, "mode", config.kind == "exam" ? "time" : "words");
-  config.lesson = static_cast<int>(numberOf(cfg, "lesson").value_or(0));
-  if (auto step = numberOf(cfg, "step")) config.step = static_cast<int>(*step);
+  if (config.mode != "words" && config.mode != "time") return fail("mode is words or time");
+  // Whole numbers are checked before they become integers: a limit of 1e300 must be refused,
+  // not cast. A word limit beyond what the builder serves is clamped by the builder.
+  const struct {
+    const char* name;
+    int lo, hi;
+  } WHOLE[] = {{"lesson", -1000000000, 1000000000},
+               {"step", -1000000000, 1000000000},
+               {"limit", 0, 1000000000}};
+  std::optional<int> whole[3];
+  for (int i = 0; i < 3; ++i) {
+    const json::Value* v = cfg.get(WHOLE[i].name);
+    if (!v) continue;
+    whole[i] = wholeIn(*v, WHOLE[i].lo, WHOLE[i].hi);
+    if (!whole[i]) {
+      return fail(std::string(WHOLE[i].name) + " must be a whole number from " +
+                  std::to_string(WHOLE[i].lo) + " to " + std::to_string(WHOLE[i].hi));
+    }
+  }
+  config.lesson = whole[0].value_or(0);
+  config.step = whole[1];
   config.noBackspace = flagOf(cfg, "noBackspace");
   config.compact = flagOf(cfg, "compact");
   if (const json::Value* p = cfg.get("preset"); p && !p->isNull()) {
@@ -218,9 +286,9 @@ int sessionReplay(const Args& args) {
     config.preset = exams::examBySlug(slug->asString());
     if (!config.preset) return fail("unknown exam '" + slug->asString() + "'");
   }
-  const double defaultLimit =
-      config.preset ? 60.0 * config.preset->minutes : (config.mode == "time" ? 60 : 25);
-  config.limit = static_cast<int>(numberOf(cfg, "limit").value_or(defaultLimit));
+  const int defaultLimit =
+      config.preset ? 60 * config.preset->minutes : (config.mode == "time" ? 60 : 25);
+  config.limit = whole[2].value_or(defaultLimit);
   if (const json::Value* l = cfg.get("layout"); l && l->isString()) {
     const auto id = keys::layoutFromName(l->asString());
     if (!id) return fail("unknown layout '" + l->asString() + "'");
@@ -230,6 +298,7 @@ int sessionReplay(const Args& args) {
   }
 
   session::Session s;
+  std::optional<std::string> focus;
   if (const json::Value* w = cfg.get("words"); w && w->isArray()) {
     std::vector<std::string> words;
     for (const auto& e : w->asArray()) {
@@ -237,10 +306,25 @@ int sessionReplay(const Args& args) {
     }
     s.setWordSupply(listSupply(std::move(words), config.timed()));
   } else {
-    const auto seed = numberOf(cfg, "seed");
-    auto rng = std::make_shared<content::SeededRandom>(seed ? static_cast<uint64_t>(*seed)
-                                                            : std::random_device{}());
-    s.setWordSupply(builderSupply(config, rng));
+    std::uint64_t seed = std::random_device{}();
+    if (const json::Value* v = cfg.get("seed")) {
+      const auto s = seedOf(*v);
+      if (!s) return fail("seed must be a finite number");
+      seed = *s;
+    }
+    auto rng = std::make_shared<content::SeededRandom>(seed);
+    PathChoice path;
+    path.open = content::openCount({}, config.layout);
+    if (const json::Value* v = cfg.get("open")) {
+      const auto open = wholeIn(*v, 0, 1000);
+      if (!open) return fail("open must be a whole number from 0 to 1000");
+      path.open = *open;
+    }
+    const auto stats = statsOf(cfg.get("stats"));
+    if (!stats) return fail("stats must map key tokens to records of finite numbers");
+    path.stats = *stats;
+    if (config.source == "path" && !config.isExam()) focus = path.focus(config.layout);
+    s.setWordSupply(builderSupply(config, path, rng));
   }
 
   std::vector<StreamEvent> events;
@@ -256,7 +340,11 @@ int sessionReplay(const Args& args) {
     lastT = e->t;
     events.push_back(*e);
   }
-  std::puts(json::write(reportJson(session::replay(s, config, events))).c_str());
+  json::Value report = reportJson(session::replay(s, config, events));
+  json::Array shown(s.words().begin(), s.words().end());
+  report.asObject().emplace_back("testWords", std::move(shown));
+  if (focus) report.asObject().emplace_back("focus", *focus);
+  std::puts(json::write(report).c_str());
   return 0;
 }
 

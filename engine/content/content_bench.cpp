@@ -42,7 +42,7 @@ void BM_MakeTest(benchmark::State& state, LayoutId layout, const char* source, i
   request.count = 150;  // a timed test's first batch
   request.mixKeys = std::vector<std::string>{"d", "k", "u"};
   SeededRandom rng(1);
-  for (auto _ : state) benchmark::DoNotOptimize(makeTest(request, rng).words.size());
+  for (auto _ : state) benchmark::DoNotOptimize(makeTest(request, rng)->words.size());
 }
 BENCHMARK_CAPTURE(BM_MakeTest, remington_words, LayoutId::remington, "words", 0, 0)
     ->Unit(benchmark::kMicrosecond);

@@ -295,26 +295,34 @@ std::vector<std::string> mixIn(LayoutId layout, std::vector<std::string> words,
   return words;
 }
 
-TestResult makeTest(const TestRequest& request, Random& rng) {
+bool isTestSource(std::string_view source) {
+  for (const char* s : {"lesson", "words", "sentences", "weak", "matra", "special"}) {
+    if (source == s) return true;
+  }
+  return false;
+}
+
+std::optional<TestResult> makeTest(const TestRequest& request, Random& rng) {
+  if (!isTestSource(request.source)) return std::nullopt;
   const LayoutId layout = request.layoutId;
-  const int count = std::max(0, request.count);
+  const int count = std::clamp(request.count, 0, MAX_TEST_WORDS);
   const int step = request.step.value_or(0);
   const int lesson = std::clamp(request.lesson, 0, static_cast<int>(LESSONS().size()) - 1);
   const std::string& source = request.source;
   const auto& pool = wordPool(layout, nullptr, "all");
 
   if (source == "sentences" || (source == "lesson" && lesson == SENTENCES_LESSON)) {
-    return {sentenceWords(layout, count, rng)};
+    return TestResult{sentenceWords(layout, count, rng)};
   }
   if (source == "weak" && request.weakKeys && !request.weakKeys->empty()) {
     const auto weakWords = wordsWithAnyKey(layout, pool, keySet(*request.weakKeys));
-    return {picks(weakWords.empty() ? pool : weakWords, count, rng)};
+    return TestResult{picks(weakWords.empty() ? pool : weakWords, count, rng)};
   }
   if (source == "matra" && isHindi(layout)) {
     const int set = (step >= 0 && step < static_cast<int>(MATRA_SETS().size())) ? step : 0;
-    return {matraWords(layout, set, count, rng)};
+    return TestResult{matraWords(layout, set, count, rng)};
   }
-  if (source == "special") return {specialWords(layout, step, count, rng)};
+  if (source == "special") return TestResult{specialWords(layout, step, count, rng)};
   const std::vector<std::string> noKeys;
   const auto& mixKeys = request.mixKeys ? *request.mixKeys : noKeys;
   if (source == "lesson") {
@@ -326,10 +334,10 @@ TestResult makeTest(const TestRequest& request, Random& rng) {
     for (const auto& k : mixKeys) {
       if (hasToken(allowed, k)) allowedMix.push_back(k);
     }
-    return {mixIn(layout, std::move(words), wordPool(layout, &allowed, cacheKey), allowedMix, 0.25,
+    return TestResult{mixIn(layout, std::move(words), wordPool(layout, &allowed, cacheKey), allowedMix, 0.25,
                   rng)};
   }
-  return {mixIn(layout, picks(pool, count, rng), pool, mixKeys, 0.3, rng)};
+  return TestResult{mixIn(layout, picks(pool, count, rng), pool, mixKeys, 0.3, rng)};
 }
 
 std::vector<std::string> adaptiveWords(LayoutId layoutId, int openKeys,
@@ -350,7 +358,7 @@ std::vector<std::string> adaptiveWords(LayoutId layoutId, int openKeys,
   const auto& pool = wordPool(layoutId, &allowed, cacheKey);
   const KeySet focusSet = focus ? keySet({*focus}) : KeySet{};
   const auto focusWords = wordsWithAnyKey(layoutId, pool, focusSet);
-  count = std::max(0, count);
+  count = std::clamp(count, 0, MAX_TEST_WORDS);
 
   if (focusWords.empty() || pool.size() < 8) {
     auto words = practiseKeys(layoutId, allowed, fresh, count, cacheKey, rng);

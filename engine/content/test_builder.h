@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/bank.h"
@@ -30,9 +31,20 @@ struct TestResult {
   std::vector<std::string> words;
 };
 
-TestResult makeTest(const TestRequest& request, Random& rng);
+// The most words one request serves. A timed test asks for 150 and tops up by 80, a word test
+// for its limit; a count beyond this is a damaged setting or a hostile caller, and serving it
+// would hang the page (the generators try up to 30 candidates per word).
+inline constexpr int MAX_TEST_WORDS = 10000;
 
-// `count` words for the key path with `openKeys` keys open, leaning on `focus`.
+// The sources makeTest serves.
+bool isTestSource(std::string_view source);
+
+// The words of the request, its count clamped to [0, MAX_TEST_WORDS]; none when the source
+// is not one of isTestSource's.
+std::optional<TestResult> makeTest(const TestRequest& request, Random& rng);
+
+// `count` words for the key path with `openKeys` keys open, leaning on `focus`; the count is
+// clamped as makeTest's.
 std::vector<std::string> adaptiveWords(LayoutId layoutId, int openKeys,
                                        const std::optional<std::string>& focus, int count,
                                        Random& rng);

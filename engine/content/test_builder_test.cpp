@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/content/key_path.h"
@@ -19,6 +20,12 @@ TestRequest request(LayoutId id, std::string source, int count) {
   r.source = std::move(source);
   r.count = count;
   return r;
+}
+
+// The words of a request the builder serves (by value: a range-for over a member of the
+// returned optional would outlive it).
+std::vector<std::string> wordsOf(const TestRequest& r, Random& rng) {
+  return makeTest(r, rng).value().words;
 }
 
 std::vector<std::string> sentencePieces(LayoutId id) {
@@ -45,16 +52,16 @@ TEST(MakeTest, SentencesCutAtTheCount) {
   for (LayoutId id : {LayoutId::remington, LayoutId::english}) {
     const auto pieces = sentencePieces(id);
     const std::multiset<std::string> all(pieces.begin(), pieces.end());
-    const auto cut = makeTest(request(id, "sentences", 25), rng).words;
+    const auto cut = wordsOf(request(id, "sentences", 25), rng);
     EXPECT_EQ(cut.size(), 25u);
     // Every sentence once: the same pieces, with one full stop per sentence.
-    const auto whole = makeTest(request(id, "sentences", static_cast<int>(pieces.size())), rng);
-    EXPECT_EQ(std::multiset<std::string>(whole.words.begin(), whole.words.end()), all);
-    const auto twice = makeTest(request(id, "sentences", static_cast<int>(pieces.size()) + 3), rng);
-    EXPECT_EQ(std::vector<std::string>(twice.words.end() - 3, twice.words.end()),
-              std::vector<std::string>(twice.words.begin(), twice.words.begin() + 3));
+    const auto whole = wordsOf(request(id, "sentences", static_cast<int>(pieces.size())), rng);
+    EXPECT_EQ(std::multiset<std::string>(whole.begin(), whole.end()), all);
+    const auto twice = wordsOf(request(id, "sentences", static_cast<int>(pieces.size()) + 3), rng);
+    EXPECT_EQ(std::vector<std::string>(twice.end() - 3, twice.end()),
+              std::vector<std::string>(twice.begin(), twice.begin() + 3));
   }
-  const auto hindi = makeTest(request(LayoutId::inscript, "sentences", 200), rng).words;
+  const auto hindi = wordsOf(request(LayoutId::inscript, "sentences", 200), rng);
   EXPECT_GE(std::count_if(hindi.begin(), hindi.end(),
                           [](const std::string& w) { return w.ends_with("।"); }),
             24);
@@ -62,7 +69,7 @@ TEST(MakeTest, SentencesCutAtTheCount) {
   auto lastLesson = request(LayoutId::english, "lesson", 30);
   lastLesson.lesson = SENTENCES_LESSON;
   const auto pieces = sentencePieces(LayoutId::english);
-  for (const auto& w : makeTest(lastLesson, rng).words) {
+  for (const auto& w : wordsOf(lastLesson, rng)) {
     EXPECT_NE(std::find(pieces.begin(), pieces.end(), w), pieces.end()) << w;
   }
 }
@@ -71,13 +78,13 @@ TEST(MakeTest, WeakKeysPickWordsHoldingThem) {
   SeededRandom rng(2);
   auto weak = request(LayoutId::english, "weak", 100);
   weak.weakKeys = std::vector<std::string>{"z", "x"};
-  for (const auto& w : makeTest(weak, rng).words) {
+  for (const auto& w : wordsOf(weak, rng)) {
     EXPECT_TRUE(w.find_first_of("zx") != std::string::npos) << w;
   }
   // No weak keys: plain common words, nothing mixed in or decorated.
   weak.weakKeys = std::vector<std::string>{};
   const auto& pool = wordPool(LayoutId::english, nullptr, "all");
-  for (const auto& w : makeTest(weak, rng).words) {
+  for (const auto& w : wordsOf(weak, rng)) {
     EXPECT_NE(std::find(pool.begin(), pool.end(), w), pool.end()) << w;
   }
 }
@@ -86,7 +93,7 @@ TEST(MakeTest, WeakKeysPickWordsHoldingThem) {
 TEST(MakeTest, BarakhadiRunsInWholeBlocks) {
   SeededRandom rng(3);
   for (LayoutId id : kHindi) {
-    const auto words = makeTest(request(id, "matra", 25), rng).words;
+    const auto words = wordsOf(request(id, "matra", 25), rng);
     ASSERT_EQ(words.size(), 25u) << keys::layoutName(id);
     const auto& signs = BARAKHADI_SIGNS();
     for (size_t block = 0; block < 3; ++block) {
@@ -105,7 +112,7 @@ TEST(MakeTest, BarakhadiRunsInWholeBlocks) {
     }
   }
   // The matra source on English is a plain words test.
-  EXPECT_EQ(makeTest(request(LayoutId::english, "matra", 10), rng).words.size(), 10u);
+  EXPECT_EQ(wordsOf(request(LayoutId::english, "matra", 10), rng).size(), 10u);
 }
 
 // Whatever a matra set gives — bank words or made-up ones — shows the sign it drills and can
@@ -134,7 +141,7 @@ TEST(MakeTest, MatraSetsDrillTheirSign) {
     for (int set = 1; set <= 4; ++set) {
       auto r = request(id, "matra", 60);
       r.step = set;
-      const auto words = makeTest(r, rng).words;
+      const auto words = wordsOf(r, rng);
       EXPECT_EQ(words.size(), 60u);
       for (const auto& w : words) {
         EXPECT_TRUE(shows(set, text::toCodePoints(w))) << set << ": " << w;
@@ -150,7 +157,7 @@ TEST(MakeTest, SpecialSetsYieldOnlyTypableWords) {
     for (int set = 0; set <= static_cast<int>(specialSets(id).size()); ++set) {
       auto r = request(id, "special", 80);
       r.step = set;  // the last one is out of range and falls back to the first set
-      const auto words = makeTest(r, rng).words;
+      const auto words = wordsOf(r, rng);
       EXPECT_EQ(words.size(), 80u) << keys::layoutName(id) << " set " << set;
       for (const auto& w : words) EXPECT_TRUE(typable(id, w)) << keys::layoutName(id) << ": " << w;
     }
@@ -158,7 +165,7 @@ TEST(MakeTest, SpecialSetsYieldOnlyTypableWords) {
   // Capitals on English: common words with a capital first letter.
   auto capitals = request(LayoutId::english, "special", 40);
   capitals.step = 0;
-  for (const auto& w : makeTest(capitals, rng).words) {
+  for (const auto& w : wordsOf(capitals, rng)) {
     EXPECT_TRUE(w[0] >= 'A' && w[0] <= 'Z') << w;
     EXPECT_EQ(w.substr(1).find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
   }
@@ -173,11 +180,38 @@ TEST(MakeTest, LessonsStayWithinTheirKeys) {
       r.lesson = lesson;
       r.mixKeys = std::vector<std::string>{"z", "x", "Q", "⌥d", "k", "u"};
       const auto allowed = lessonKeys(lesson).allowed;
-      for (const auto& w : makeTest(r, rng).words) {
+      for (const auto& w : wordsOf(r, rng)) {
         EXPECT_TRUE(typable(id, w, &allowed)) << keys::layoutName(id) << " " << lesson << ": " << w;
       }
     }
   }
+}
+
+// A count from a damaged setting is clamped where it enters, so it can neither hang the page
+// nor overflow the attempt budgets; a source the builder does not know is an error.
+TEST(MakeTest, ClampsTheCountAndRefusesUnknownSources) {
+  SeededRandom rng(11);
+  const struct {
+    const char* source;
+    int count;
+    size_t size;
+  } cases[] = {
+      {"words", -5, 0},
+      {"words", std::numeric_limits<int>::max(), MAX_TEST_WORDS},
+      {"matra", std::numeric_limits<int>::max() / 10, MAX_TEST_WORDS},
+      {"special", std::numeric_limits<int>::max() / 20, MAX_TEST_WORDS},
+  };
+  for (const auto& c : cases) {
+    const auto result = makeTest(request(LayoutId::remington, c.source, c.count), rng);
+    ASSERT_TRUE(result) << c.source;
+    EXPECT_EQ(result->words.size(), c.size) << c.source << " " << c.count;
+  }
+  for (const char* source : {"", "path", "passage", "Words"}) {
+    EXPECT_FALSE(makeTest(request(LayoutId::english, source, 10), rng)) << source;
+  }
+  EXPECT_EQ(adaptiveWords(LayoutId::english, 6, std::nullopt, std::numeric_limits<int>::max(), rng)
+                .size(),
+            static_cast<size_t>(MAX_TEST_WORDS));
 }
 
 TEST(MixIn, ReplacesAboutTheRateWithWordsHoldingAMixKey) {

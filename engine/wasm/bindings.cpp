@@ -169,7 +169,14 @@ bool flagField(const val& o, const char* key) {
   return typeOf(v) == "boolean" && v.as<bool>();
 }
 
-int wholeNumber(double d) { return static_cast<int>(std::clamp(d, -1e9, 1e9)); }
+// A number from the page as an int: clamped first (std::clamp passes a NaN through, and a
+// NaN or an out-of-range double cast to int is undefined behaviour).
+int wholeNumber(double d) { return std::isfinite(d) ? static_cast<int>(std::clamp(d, -1e9, 1e9)) : 0; }
+
+// A clock reading from the page, in milliseconds. performance.now() is always finite and
+// small; anything else is held to a range in which every duration the session derives fits
+// its integers.
+double clockOf(double now) { return std::isfinite(now) ? std::clamp(now, -3.2e13, 3.2e13) : 0; }
 
 // The page's test configuration. `preset` may be the exam record or its slug; `layout` is
 // the layout id the page already resolved.
@@ -337,7 +344,7 @@ class SessionJs {
     return effectsOf(s_);
   }
   val keyDown(const val& event, double now) {
-    const bool suppress = s_.keyDown(keyEventOf(event), now);
+    const bool suppress = s_.keyDown(keyEventOf(event), clockOf(now));
     val o = val::object();
     o.set("suppress", suppress);
     o.set("effects", effectsOf(s_));
@@ -356,15 +363,17 @@ class SessionJs {
     return effectsOf(s_);
   }
   val tick(double now) {
-    s_.tick(now);
+    s_.tick(clockOf(now));
     return effectsOf(s_);
   }
   val end(double now) {
-    s_.end(now);
+    s_.end(clockOf(now));
     return effectsOf(s_);
   }
   val appendWords(double generation, const val& words) {
-    s_.appendWords(static_cast<uint64_t>(generation), strings(words));
+    // A generation that is not one the session handed out is ignored like a stale one.
+    const bool whole = generation >= 0 && generation <= 9007199254740992.0;
+    s_.appendWords(whole ? static_cast<uint64_t>(generation) : 0, strings(words));
     return effectsOf(s_);
   }
   void setKeyStats(const std::string& token, double hits, double misses) {
@@ -395,7 +404,7 @@ class SessionJs {
     return o;
   }
   val live(double now) const {
-    const vs::Live l = s_.live(now);
+    const vs::Live l = s_.live(clockOf(now));
     val o = val::object();
     o.set("elapsed", l.elapsed);
     o.set("wpm", optionalInt(l.wpm));
@@ -724,7 +733,7 @@ val practiseKeysJs(const val& id, const val& allowed, const val& fresh, const va
   if (!layout) return val::array();
   auto rng = generator(seed);
   return textList(ct::practiseKeys(*layout, keySetOf(allowed).value_or(ct::KeySet{}), strings(fresh),
-                                std::max(0, whole(count)), cacheKey, rng));
+                                std::clamp(whole(count), 0, ct::MAX_TEST_WORDS), cacheKey, rng));
 }
 
 val targetsJs() {
@@ -797,7 +806,7 @@ ct::TestRequest requestOf(const val& r, LayoutId layout) {
   if (typeOf(r["source"]) == "string") req.source = r["source"].as<std::string>();
   req.lesson = whole(r["lesson"]);
   if (number(r["step"])) req.step = whole(r["step"]);
-  req.count = std::max(0, whole(r["count"]));
+  req.count = whole(r["count"]);
   if (present(r["weakKeys"])) req.weakKeys = strings(r["weakKeys"]);
   if (present(r["mixKeys"])) req.mixKeys = strings(r["mixKeys"]);
   return req;
@@ -816,7 +825,10 @@ val makeTestJs(const val& request, const val& seed) {
     return o;
   }
   auto rng = generator(seed);
-  o.set("words", textList(ct::makeTest(requestOf(request, *layout), rng).words));
+  // An unknown source is the page's mistake; the facade turns the null into an error.
+  const auto result = ct::makeTest(requestOf(request, *layout), rng);
+  if (!result) return val::null();
+  o.set("words", textList(result->words));
   return o;
 }
 
@@ -827,7 +839,7 @@ val adaptiveWordsJs(const val& id, const val& open, const val& focus, const val&
   std::optional<std::string> f;
   if (typeOf(focus) == "string") f = focus.as<std::string>();
   auto rng = generator(seed);
-  return textList(ct::adaptiveWords(*layout, whole(open), f, std::max(0, whole(count)), rng));
+  return textList(ct::adaptiveWords(*layout, whole(open), f, whole(count), rng));
 }
 
 val mixInJs(const val& id, const val& words, const val& pool, const val& mixKeys, double rate,
@@ -913,6 +925,7 @@ EMSCRIPTEN_BINDINGS(content) {
 
 // --- keys
 #include "engine/keys/keys.h"
+#include "engine/keys/legacy.h"
 
 namespace {
 
@@ -1127,6 +1140,16 @@ EMSCRIPTEN_BINDINGS(keys) {
   function("encode", +[](const std::string& layout, const std::string& text) {
     return packKeys(vk::encode(layoutIdOf(layout), text));
   });
+  function("legacyToUnicode", +[](const std::string& legacy) {
+    const vk::LegacyText t = vk::legacyToUnicode(legacy);
+    val o = val::object();
+    o.set("text", t.text);
+    val unknown = val::array();
+    for (size_t pos : t.unknown) unknown.call<void>("push", static_cast<double>(pos));
+    o.set("unknown", unknown);
+    return o;
+  });
+  function("looksLegacy", +[](const std::string& text) { return vk::looksLegacy(text); });
   function("fingersFor", &fingersForJs);
   function("fingerSentence", +[](const val& token, bool apple) {
     const auto t = tokenOf(token);

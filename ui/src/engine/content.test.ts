@@ -43,6 +43,8 @@ test("the test builder is seeded per call and honours the count", () => {
   expect(a).toHaveLength(25);
   expect(makeTest(request, 42).words).toEqual(a);
   expect(makeTest({ layoutId: "nowhere" as "english", source: "words", count: 5 }).words).toEqual([]);
+  expect(() => makeTest({ layoutId: "english", source: "path" as "words", count: 5 })).toThrow(/unknown source/);
+  expect(makeTest({ layoutId: "english", source: "words", count: 1e12 }).words).toHaveLength(10000);
   const order = keyOrder("english");
   const words = adaptiveWords("english", 6, order[5], 40, 7);
   expect(words).toHaveLength(40);

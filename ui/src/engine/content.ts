@@ -217,8 +217,11 @@ export const pathKeys = (step: number) => engine().pathKeys(step) as KeyChoice;
 
 // --- test builder --------------------------------------------------------------------------
 
-export const makeTest = (request: TestRequest, seed = freshSeed()) =>
-  engine().makeTest(request, seed) as { words: string[] };
+export const makeTest = (request: TestRequest, seed = freshSeed()) => {
+  const result = engine().makeTest(request, seed) as { words: string[] } | null;
+  if (!result) throw new Error(`makeTest: unknown source ${JSON.stringify(request.source)}`);
+  return result;
+};
 export const adaptiveWords = (
   layout: LayoutId,
   openKeys: number,

@@ -4,4 +4,5 @@ export { ready, engine } from "./module";
 export * from "./store";
 export * from "./content";
 export * from "./keys";
+export * from "./legacy";
 export * from "./session";

@@ -1,0 +1,134 @@
+// vornelo-engine run as a program, as scripts run it: hostile numbers in its requests and
+// event streams are refused with status 2, or clamped where the engine clamps them, and never
+// reach a cast (this suite runs the sanitizer build of the program too).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the program with `args` (already shell-quoted) and `input` on standard input.
+Outcome runCli(const std::string& args, const std::string& input = "") {
+  const std::string inputPath = testing::TempDir() + "vornelo_cli_input";
+  std::ofstream(inputPath, std::ios::binary) << input;
+  const std::string command =
+      std::string(VORNELO_ENGINE_CLI) + " " + args + " < '" + inputPath + "' 2>/dev/null";
+  Outcome o;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return o;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return o;
+}
+
+size_t countOf(const std::string& s, const std::string& piece) {
+  size_t n = 0;
+  for (size_t i = s.find(piece); i != std::string::npos; i = s.find(piece, i + piece.size())) ++n;
+  return n;
+}
+
+const std::string KEY_D = R"({"type":"keydown","code":"KeyD","key":"d","t":)";
+
+TEST(Cli, HostileNumbersAreRefusedOrClamped) {
+  const struct {
+    const char* name;
+    std::string args;
+    std::string input;
+    int status;
+    const char* outHolds;  // a piece of standard output, or nothing to check
+  } cases[] = {
+      {"count far beyond a test", R"(maketest '{"layoutId":"english","source":"words","count":1e300}')",
+       "", 2, nullptr},
+      {"negative count", R"(maketest '{"layoutId":"english","source":"words","count":-1}')", "", 2,
+       nullptr},
+      {"fractional count", R"(maketest '{"layoutId":"english","source":"words","count":2.5}')", "",
+       2, nullptr},
+      {"huge lesson", R"(maketest '{"layoutId":"english","source":"lesson","count":3,"lesson":-1e19}')",
+       "", 2, nullptr},
+      {"huge step", R"(maketest '{"layoutId":"remington","source":"special","count":3,"step":1e10}')",
+       "", 2, nullptr},
+      {"huge seed is still a seed",
+       R"(maketest '{"layoutId":"english","source":"words","count":2,"seed":-1e300}')", "", 0,
+       R"({"words":[)"},
+      {"unknown source", R"(maketest '{"layoutId":"english","source":"path","count":3}')", "", 2,
+       nullptr},
+      {"unknown session source", R"(session '{"source":"bogus"}')", "", 2, nullptr},
+      {"unknown mode", R"(session '{"mode":"forever"}')", "", 2, nullptr},
+      {"session limit beyond int", R"(session '{"limit":1e300}')", "", 2, nullptr},
+      {"negative session limit", R"(session '{"limit":-5}')", "", 2, nullptr},
+      {"session seed beyond uint64", R"(session '{"seed":1e300,"words":["d"]}')", "", 0,
+       R"("secs":0)"},
+      {"event time beyond any clock", R"(session '{"words":["क"]}')", KEY_D + "1e300}\n", 2,
+       nullptr},
+      {"event time not a number", R"(session '{"words":["क"]}')", KEY_D + "\"soon\"}\n", 2,
+       nullptr},
+      {"clock running backwards", R"(session '{"words":["क","क"]}')",
+       KEY_D + "5000}\n" + KEY_D + "-3e13}\n", 0, R"("secs":0)"},
+      {"adaptive count beyond int", "adaptive english 6 99999999999", "", 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = runCli(c.args, c.input);
+    EXPECT_EQ(o.status, c.status) << c.name;
+    if (c.outHolds) {
+      EXPECT_NE(o.out.find(c.outHolds), std::string::npos) << c.name << ": " << o.out;
+    }
+  }
+}
+
+// A word limit beyond what one test serves is clamped by the builder, not served.
+TEST(Cli, LargeCountsAreClampedToOneTest) {
+  const Outcome o = runCli(R"(maketest '{"layoutId":"english","source":"words","count":1e9,"seed":1}')");
+  ASSERT_EQ(o.status, 0);
+  EXPECT_EQ(countOf(o.out, "\",\"") + 1, 10000u);
+}
+
+// The tables a developer checks from the command line: a cell of the key map with its chord
+// and label, the lessons and the exam records; and a key-path session on a new profile, which
+// leans on the focus key the page would pick (न, typed by u, for the six first Remington keys).
+TEST(Cli, PrintsTheTablesAndThePathSession) {
+  const struct {
+    const char* args;
+    const char* outHolds;
+  } cases[] = {
+      {"layout remington",
+       R"({"token":"⌥D","out":"ष्ठ","code":"KeyD","shift":true,"alt":true,"label":"AltGr ⇧ d"})"},
+      {"layout english", R"({"token":"{","out":"{","code":"BracketLeft","shift":true)"},
+      {"lessons inscript", R"("name":"Home row")"},
+      {"exams", R"("slug":"rssb-ldc-typing-test")"},
+      {R"(session '{"source":"path","layout":"remington","seed":3}')", R"("focus":"u")"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = runCli(c.args);
+    EXPECT_EQ(o.status, 0) << c.args;
+    EXPECT_NE(o.out.find(c.outHolds), std::string::npos) << c.args << ": " << o.out.substr(0, 300);
+  }
+  const Outcome path = runCli(R"(session '{"source":"path","layout":"remington","seed":3}')");
+  const size_t words = path.out.find(R"("testWords":[)");
+  ASSERT_NE(words, std::string::npos);
+  const std::string list = path.out.substr(words, path.out.find(']', words) - words);
+  EXPECT_GE(countOf(list, "न"), 15u) << list;  // about 4 words in 5 of 25 hold न
+  EXPECT_EQ(runCli("layout qwertz").status, 2);
+}
+
+// A legacy file as an old editor saved it (Windows-1252 bytes): read into Unicode, with a code
+// outside the font charts kept in place and failing the run.
+TEST(Cli, LegacyReadsOldFilesAndFailsOnUnknownCodes) {
+  const Outcome ok = runCli("legacy", "Hkkjr \xd8" "e \x83\n");
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.out, "भारत क्रम १\n");
+  const Outcome unknown = runCli("legacy", "dk\xd4k");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.out, "काÔा");
+}
+
+}  // namespace

@@ -16,11 +16,12 @@ after(async () => {
   await app?.close();
 });
 
-// A short Hindi passage and the Remington keys of its words (what a KrutiDev 010 file of it
-// holds, character for character).
+// A short Hindi passage as a KrutiDev 010 file holds it, and its Unicode. The legacy text is the
+// typewriter's keys, so its words are also the Remington keys that type the passage.
 const TITLE = "मेरा अभ्यास";
-const HINDI = "कमल जाल सरल हल। घर पर किताब";
-const KEYS = ["dey", "tky", "ljy", "gyA", "?kj", "ij", "fdrkc"];
+const LEGACY = "Hkkjr ,d cM+k ns'k gSA\r\nge lc dke djrs gSaA";
+const HINDI = "भारत एक बड़ा देश है। हम सब काम करते हैं।";
+const KEYS = LEGACY.split(/\s+/);
 
 /** A fresh browser profile (onboarded, empty database) on `path`, optionally on Playwright's clock. */
 async function open(path, { clock = false } = {}) {
@@ -86,19 +87,33 @@ async function storedPassages(page) {
   );
 }
 
-// The whole way: a pasted text is cleaned, stored, sat as the 10-minute RSSB Hindi exam in place
-// of the built-in passages, and its result saved under a label that names it.
-test("a pasted passage is sat as a 10-minute RSSB Hindi exam and its result saved under its name", async () => {
+// The whole way: a pasted legacy text is shown in Unicode with its unread codes marked, accepted,
+// cleaned, stored, sat as the 10-minute RSSB Hindi exam in place of the built-in passages, and
+// its result saved under a label that names it.
+test("a pasted legacy passage is converted, sat as a 10-minute RSSB Hindi exam and its result saved", async () => {
   const { page, context, errors } = await open("/exam", { clock: true });
   await until(page, ".ex-card");
   await until(page, ".mp");
-  // Pasted from elsewhere: line breaks, a precomposed nukta-free text and a bar for the full stop.
-  await paste(page, TITLE, "कमल  जाल\r\nसरल हल | घर पर किताब");
+  // A code no key or glyph of the fonts gives is kept and marked, never dropped.
+  await paste(page, TITLE, LEGACY + " Ô");
   await frame(page);
-  assert.equal(await panel(page).locator(".mp-ok").textContent(), "7 words, all typable on Remington.");
+  const legacy = panel(page).getByRole("group", { name: "Legacy text conversion" });
+  assert.match(await legacy.locator("p").textContent(), /1 code could not be read and is marked\.$/);
+  assert.deepEqual(await legacy.locator("mark").allTextContents(), ["Ô"]);
+  const oneLine = (t) => t.replace(/\s+/g, " ");
+  assert.equal(oneLine(await legacy.getByLabel("Converted text").textContent()), HINDI + " Ô");
+  assert.equal(await panel(page).getByRole("button", { name: "Save passage" }).isDisabled(), true);
+
+  await panel(page).getByLabel("Passage text").fill(LEGACY);
+  await frame(page);
+  assert.equal(await legacy.locator("mark").count(), 0);
+  await legacy.getByRole("button", { name: "Use the converted text" }).click();
+  await frame(page);
+  assert.equal(oneLine(await panel(page).getByLabel("Passage text").inputValue()), HINDI);
+  assert.equal(await panel(page).locator(".mp-ok").textContent(), "10 words, all typable on Remington.");
   await panel(page).getByRole("button", { name: "Save passage" }).click();
   await until(page, ".mp-list li");
-  assert.deepEqual(await panel(page).locator(".mp-list li .mp-count").allTextContents(), ["7 words"]);
+  assert.deepEqual(await panel(page).locator(".mp-list li .mp-count").allTextContents(), ["10 words"]);
   const [stored] = await storedPassages(page);
   assert.deepEqual({ title: stored.title, text: stored.text, lang: stored.lang }, { title: TITLE, text: HINDI, lang: "hi" });
 
@@ -111,7 +126,7 @@ test("a pasted passage is sat as a 10-minute RSSB Hindi exam and its result save
   assert.equal(await page.locator(".ex-own b").textContent(), TITLE);
   await page.getByRole("button", { name: "Start the 10-minute test" }).click();
   await until(page, ".sheet:not(.is-loading)");
-  const shown = await page.locator(".split-top .split-body .pw").evaluateAll((els) => els.slice(0, 7).map((e) => e.textContent));
+  const shown = await page.locator(".split-top .split-body .pw").evaluateAll((els) => els.slice(0, 10).map((e) => e.textContent));
   assert.deepEqual(shown, HINDI.split(" "));
   await typeKeys(page, KEYS.slice(0, 3));
   await page.clock.fastForward("10:00");
@@ -136,14 +151,14 @@ test("a pasted passage is sat as a 10-minute RSSB Hindi exam and its result save
 test("a passage is practised whole on the Practice screen and survives a restart", async () => {
   const { page, context, errors } = await open("/practice");
   await page.waitForSelector(".mp");
-  await paste(page, "छोटा", "कमल जाल सरल");
+  await paste(page, "छोटा", "भारत एक बड़ा");
   await panel(page).getByRole("button", { name: "Save passage" }).click();
   await page.waitForSelector(".mp-list li");
   await page.reload();
   await page.waitForSelector(".mp-list li");
   await panel(page).getByRole("button", { name: "Practise" }).click();
-  await page.waitForFunction(() => [...document.querySelectorAll(".flow-words .w")].map((w) => w.textContent.trim()).join(" ") === "कमल जाल सरल");
-  await typeKeys(page, ["dey", "tky", "ljy"]);
+  await page.waitForFunction(() => [...document.querySelectorAll(".flow-words .w")].map((w) => w.textContent.trim()).join(" ") === "भारत एक बड़ा");
+  await typeKeys(page, KEYS.slice(0, 3));
   await page.waitForSelector(".result-view");
   const [saved] = (await snapshot(page)).results;
   assert.deepEqual(

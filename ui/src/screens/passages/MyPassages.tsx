@@ -75,10 +75,15 @@ function AddPassage(p: { profileId: number; layout: LayoutId; onSaved: () => voi
   const [title, setTitle] = useState("");
   const [raw, setRaw] = useState("");
   const [message, setMessage] = useState("");
+  // Set while the text in the form is a legacy file's, until it is accepted or edited.
+  const [legacyBytes, setLegacyBytes] = useState(false);
   const fileInput = useRef<HTMLInputElement>(null);
   const layoutLang = LAYOUTS[p.layout]?.lang ?? "hi";
   const layoutOf = (lang: "hi" | "en") => layoutFor(lang, p.layout, layoutLang);
-  const draft = useMemo(() => (raw.trim() ? draftOf(raw, layoutOf) : null), [raw, p.layout]);
+  const draft = useMemo(
+    () => (raw.trim() ? draftOf(raw, layoutOf, legacyBytes) : null),
+    [raw, p.layout, legacyBytes],
+  );
 
   const onFile = async (file: File | undefined) => {
     if (!file) return;
@@ -88,8 +93,9 @@ function AddPassage(p: { profileId: number; layout: LayoutId; onSaved: () => voi
       return;
     }
     try {
-      const { text } = decodeFile(new Uint8Array(await file.arrayBuffer()));
+      const { text, legacy } = decodeFile(new Uint8Array(await file.arrayBuffer()));
       setRaw(text);
+      setLegacyBytes(legacy);
       if (!title.trim()) setTitle(titleFromFileName(file.name));
       setMessage("");
     } catch (e) {
@@ -106,6 +112,7 @@ function AddPassage(p: { profileId: number; layout: LayoutId; onSaved: () => voi
       await addPassage(p.profileId, { title: title.trim(), text: draft.text, lang: draft.lang });
       setTitle("");
       setRaw("");
+      setLegacyBytes(false);
       setMessage("");
       p.onSaved();
     } catch (e) {
@@ -139,6 +146,7 @@ function AddPassage(p: { profileId: number; layout: LayoutId; onSaved: () => voi
           value={raw}
           onInput={(e) => {
             setRaw((e.currentTarget as HTMLTextAreaElement).value);
+            setLegacyBytes(false);
             setMessage("");
           }}
         />
@@ -152,7 +160,16 @@ function AddPassage(p: { profileId: number; layout: LayoutId; onSaved: () => voi
           onChange={(e) => void onFile((e.currentTarget as HTMLInputElement).files?.[0])}
         />
       </label>
-      {draft?.legacy && <LegacyView original={raw} conversion={draft.legacy} onAccept={setRaw} />}
+      {draft?.legacy && (
+        <LegacyView
+          original={raw}
+          conversion={draft.legacy}
+          onAccept={(text) => {
+            setRaw(text);
+            setLegacyBytes(false);
+          }}
+        />
+      )}
       {draft && !draft.legacy && <DraftStatus words={draft.words} untypable={draft.untypable} layout={layoutOf(draft.lang)} />}
       <p class="mp-message" role="status">
         {message || (draft?.tooLong ? TOO_LONG : "")}
@@ -183,7 +200,7 @@ function DraftStatus(p: { words: number; untypable: string[]; layout: LayoutId }
 function LegacyView(p: { original: string; conversion: LegacyConversion; onAccept: (text: string) => void }) {
   const n = p.conversion.unknown.length;
   return (
-    <div class="mp-legacy" aria-label="Legacy text conversion">
+    <div class="mp-legacy" role="group" aria-label="Legacy text conversion">
       <p>
         {"This looks like KrutiDev 010 or DevLys 010 text. Here it is in Unicode" +
           (n ? `; ${n} ${n === 1 ? "code" : "codes"} could not be read and ${n === 1 ? "is" : "are"} marked.` : ".")}

@@ -134,8 +134,10 @@ export interface Draft {
   tooLong: boolean;
 }
 
-export function draftOf(raw: string, layoutOf: (lang: "hi" | "en") => LayoutId): Draft {
-  const legacy = looksLegacy(raw) ? convertLegacy(raw) : null;
+/** `legacyBytes`: the text came from a file that was not Unicode, so it is legacy text whatever
+ * its words look like. */
+export function draftOf(raw: string, layoutOf: (lang: "hi" | "en") => LayoutId, legacyBytes = false): Draft {
+  const legacy = legacyBytes || looksLegacy(raw) ? convertLegacy(raw) : null;
   const text = cleanText(raw);
   const lang = langOf(text);
   const tooLong = new TextEncoder().encode(text).length > MAX_PASSAGE_BYTES;

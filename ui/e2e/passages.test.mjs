@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
+import { drawn, openFresh, until } from "./screen-page.mjs";
 import { snapshot, startStorePage } from "./store-page.mjs";
 import { pressesFor } from "./typing-page.mjs";
 
@@ -23,40 +24,11 @@ const LEGACY = "Hkkjr ,d cM+k ns'k gSA\r\nge lc dke djrs gSaA";
 const HINDI = "भारत एक बड़ा देश है। हम सब काम करते हैं।";
 const KEYS = LEGACY.split(/\s+/);
 
-/** A fresh browser profile (onboarded, empty database) on `path`, optionally on Playwright's clock. */
-async function open(path, { clock = false } = {}) {
-  const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
-  const errors = [];
-  await context.addInitScript(() => location.protocol === "http:" && localStorage.setItem("vn:onboarded", "1"));
-  const page = await context.newPage();
-  // A machine shared with other builds can be slow to draw; a stuck page still fails.
-  page.setDefaultTimeout(120_000);
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
-  if (clock) await page.clock.install();
-  page.clockInstalled = clock;
-  await page.goto(app.url(path));
-  return { page, context, errors };
-}
-
-/** Waits until `selector` is on the page, moving the page's clock a frame at a time if it has one. */
-async function until(page, selector) {
-  if (!page.clockInstalled) return page.waitForSelector(selector);
-  for (let i = 0; i < 600; i++) {
-    if (await page.locator(selector).count()) return;
-    await page.clock.runFor(17);
-  }
-  throw new Error(`${selector} was never drawn`);
-}
-
-async function frame(page) {
-  if (page.clockInstalled) await page.clock.runFor(17);
-  else await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-}
+const open = (path, options) => openFresh(app, path, options);
 
 async function typeKeys(page, words) {
   for (const w of words) for (const key of pressesFor([...w, " "])) await page.keyboard.press(key);
-  await frame(page);
+  await drawn(page);
 }
 
 const panel = (page) => page.getByRole("region", { name: "My passages" });
@@ -70,21 +42,7 @@ async function paste(page, title, text) {
 }
 
 async function storedPassages(page) {
-  return page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const req = indexedDB.open("vornelo");
-        req.onerror = () => reject(req.error);
-        req.onsuccess = () => {
-          const idb = req.result;
-          const r = idb.transaction("passages").objectStore("passages").getAll();
-          r.onsuccess = () => {
-            idb.close();
-            resolve(r.result);
-          };
-        };
-      }),
-  );
+  return (await snapshot(page)).passages ?? [];
 }
 
 // The whole way: a pasted legacy text is shown in Unicode with its unread codes marked, accepted,
@@ -96,7 +54,7 @@ test("a pasted legacy passage is converted, sat as a 10-minute RSSB Hindi exam a
   await until(page, ".mp");
   // A code no key or glyph of the fonts gives is kept and marked, never dropped.
   await paste(page, TITLE, LEGACY + " Ô");
-  await frame(page);
+  await drawn(page);
   const legacy = panel(page).getByRole("group", { name: "Legacy text conversion" });
   assert.match(await legacy.locator("p").textContent(), /1 code could not be read and is marked\.$/);
   assert.deepEqual(await legacy.locator("mark").allTextContents(), ["Ô"]);
@@ -105,10 +63,10 @@ test("a pasted legacy passage is converted, sat as a 10-minute RSSB Hindi exam a
   assert.equal(await panel(page).getByRole("button", { name: "Save passage" }).isDisabled(), true);
 
   await panel(page).getByLabel("Passage text").fill(LEGACY);
-  await frame(page);
+  await drawn(page);
   assert.equal(await legacy.locator("mark").count(), 0);
   await legacy.getByRole("button", { name: "Use the converted text" }).click();
-  await frame(page);
+  await drawn(page);
   assert.equal(oneLine(await panel(page).getByLabel("Passage text").inputValue()), HINDI);
   assert.equal(await panel(page).locator(".mp-ok").textContent(), "10 words, all typable on Remington.");
   await panel(page).getByRole("button", { name: "Save passage" }).click();

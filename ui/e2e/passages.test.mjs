@@ -123,9 +123,14 @@ test("a passage is practised whole on the Practice screen and survives a restart
     { kind: saved.kind, source: saved.source, test: saved.test, correctWords: saved.correctWords },
     { kind: "practice", source: "passage", test: "words 3 · passage · छोटा", correctWords: 3 },
   );
-  // A mode tab goes back to the built-in words.
+  // A mode tab goes back to the built-in words; so does deleting the passage being practised.
   await page.getByRole("tab", { name: "words" }).click();
   assert.equal(await panel(page).locator('button[aria-pressed="true"]').count(), 0);
+  await panel(page).getByRole("button", { name: "Practise" }).click();
+  await panel(page).getByRole("button", { name: "Delete छोटा" }).click();
+  await page.waitForSelector(".mp-empty");
+  await page.waitForFunction(() => [...document.querySelectorAll(".flow-words .w")].length > 3);
+  assert.deepEqual(await storedPassages(page), []);
   assert.deepEqual(errors, []);
   await context.close();
 });

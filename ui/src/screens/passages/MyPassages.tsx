@@ -17,7 +17,8 @@ export interface MyPassagesProps {
   /** The caption of each passage's button: "Practise" or "Sit this passage". */
   action: string;
   chosen?: number;
-  onChoose: (p: Passage) => void;
+  /** A passage chosen, or none when the chosen one is deleted. */
+  onChoose: (p: Passage | null) => void;
 }
 
 export function MyPassages(p: MyPassagesProps) {
@@ -56,7 +57,10 @@ export function MyPassages(p: MyPassagesProps) {
                 type="button"
                 class="button ghost"
                 aria-label={`Delete ${x.title}`}
-                onClick={() => void deletePassage(x.id!).catch(() => {})}
+                onClick={() => {
+                  if (x.id === p.chosen) p.onChoose(null);
+                  void deletePassage(x.id!).catch(() => {});
+                }}
               >
                 Delete
               </button>

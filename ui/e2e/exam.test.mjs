@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
+import { drawn, openFresh, until } from "./screen-page.mjs";
 import { seedRecords, snapshot } from "./store-page.mjs";
 import { pressesFor } from "./typing-page.mjs";
 
@@ -20,38 +21,7 @@ const HINDI = "rssb-ldc-typing-test";
 const ENGLISH = "rssb-ldc-english-typing-test";
 const COURT = "rajasthan-high-court-ldc-typing-test";
 
-/**
- * A fresh browser profile (onboarded, empty database) on `path`. With `clock`, Playwright's clock
- * runs the page's time: timers and frames fire only as the test moves it on.
- */
-async function open(path, { clock = false } = {}) {
-  const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
-  const errors = [];
-  await context.addInitScript(() => location.protocol === "http:" && localStorage.setItem("vn:onboarded", "1"));
-  const page = await context.newPage();
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
-  if (clock) await page.clock.install();
-  page.clockInstalled = clock;
-  await page.goto(app.url(path));
-  return { page, context, errors };
-}
-
-/** Lets the page draw: one frame of the page's own clock, or a real frame. */
-async function drawn(page) {
-  if (page.clockInstalled) await page.clock.runFor(17);
-  else await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-}
-
-/** Waits until `selector` is on the page, moving the page's clock a frame at a time if it has one. */
-async function until(page, selector) {
-  if (!page.clockInstalled) return page.waitForSelector(selector);
-  for (let i = 0; i < 600; i++) {
-    if (await page.locator(selector).count()) return;
-    await page.clock.runFor(17);
-  }
-  throw new Error(`${selector} was never drawn`);
-}
+const open = (path, options) => openFresh(app, path, options);
 
 const examChoice = (page) => page.getByRole("group", { name: "Examination", exact: true });
 const chosen = (page) => examChoice(page).locator('button[aria-pressed="true"]').textContent();

@@ -86,7 +86,7 @@ export async function startStorePage() {
   };
 }
 
-/** Every record of the three tables, read with the raw IndexedDB API (not through the store). */
+/** Every record of the tables, read with the raw IndexedDB API (not through the store). */
 export function snapshot(page) {
   return page.evaluate(
     () =>
@@ -95,7 +95,7 @@ export function snapshot(page) {
         req.onerror = () => reject(req.error);
         req.onsuccess = () => {
           const idb = req.result;
-          const names = ["profiles", "results", "keystats"].filter((n) => idb.objectStoreNames.contains(n));
+          const names = ["profiles", "results", "keystats", "passages"].filter((n) => idb.objectStoreNames.contains(n));
           const out = {};
           if (!names.length) return resolve(out);
           const tx = idb.transaction(names, "readonly");

@@ -51,7 +51,7 @@ test("the app's first start creates Guest with id 1 and makes it active", async 
 
 // Databases on users' machines were written under this schema: keys, generators and indexes
 // must be exactly these, or they will not open.
-test("the schema: three tables with their keys and indexes", async () => {
+test("the schema: the three tables of the first version and the passages table, with their keys and indexes", async () => {
   const page = await lab.open();
   await page.evaluate(() => window.__store.ensureProfile("remington"));
   const schema = await page.evaluate(
@@ -79,6 +79,7 @@ test("the schema: three tables with their keys and indexes", async () => {
   );
   assert.deepEqual(schema, {
     keystats: { key: "id", auto: false, indexes: [["[profileId+layout]", ["profileId", "layout"]], ["profileId", "profileId"]] },
+    passages: { key: "id", auto: true, indexes: [["profileId", "profileId"]] },
     profiles: { key: "id", auto: true, indexes: [["name", "name"]] },
     results: {
       key: "id",

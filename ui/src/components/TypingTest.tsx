@@ -16,11 +16,11 @@ import { hintNote, hintSteps } from "./hints";
 import { memo } from "./memo";
 import { FingerLegend, Keyboard, KeyboardLegend, type HeatMap } from "./Keyboard";
 import { ResultView } from "./ResultView";
-import { TestRunner, type TestConfig, type TestReport } from "./runner";
+import { TestRunner, type OwnPassage, type TestConfig, type TestReport } from "./runner";
 import { FlowView, SplitView, type CurrentWord } from "./views";
 import { ensureStyles } from "./styles";
 
-export type { TestConfig, TestReport };
+export type { OwnPassage, TestConfig, TestReport };
 
 export interface DisplayOptions {
   view?: "flow" | "split";
@@ -38,6 +38,8 @@ export interface DisplayOptions {
   onDrillWeak?: () => void;
   /** Fixed words for every test instead of the word supply (the demo's and the lab's own). */
   words?: readonly string[];
+  /** The user's own passage in place of the built-in words; results are labelled with it. */
+  passage?: OwnPassage;
 }
 
 export type TypingTestProps = { config: TestConfig } & DisplayOptions;
@@ -95,7 +97,7 @@ export function TypingTest(props: TypingTestProps) {
   };
   const [scale, setScale] = useTypeScale();
   const surface = useRef<HTMLDivElement>(null);
-  const host = { config, layout: layoutId, lang, compact, profile, update, hintMode, words: props.words };
+  const host = { config, layout: layoutId, lang, compact, profile, update, hintMode, words: props.words, passage: props.passage };
   const runner = useMemo(() => new TestRunner(host), []);
   runner.setHost(host);
   runner.onChange = redraw;
@@ -118,7 +120,7 @@ export function TypingTest(props: TypingTestProps) {
   useEffect(() => {
     if (!profile) return;
     void runner.start(props.words ? [...props.words] : undefined);
-  }, [!!profile, profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug, !!config.noBackspace]);
+  }, [!!profile, profile?.id, layoutId, config.source, config.lesson, config.step, config.mode, config.limit, config.kind, config.preset?.slug, !!config.noBackspace, props.passage]);
 
   const result = runner.result;
   useEffect(() => {

@@ -50,6 +50,14 @@ export interface RunnerHost {
   update: (p: Partial<Profile>) => void;
   hintMode: "always" | "pause";
   words?: readonly string[];
+  passage?: OwnPassage;
+}
+
+/** A text of the user's own, sat or practised in place of the built-in words. */
+export interface OwnPassage {
+  id?: number;
+  title: string;
+  words: readonly string[];
 }
 
 /** Set `on` to have each key press add the engine's share of its time to `engineMs` (benchmark). */
@@ -120,7 +128,9 @@ export class TestRunner {
   }
 
   async supply(count: number): Promise<{ words: string[]; title: string | null }> {
-    const { config, layout, lang, profile } = this.host;
+    const { config, layout, lang, profile, passage } = this.host;
+    // The user's own passage, again from its start whenever the test runs out of words.
+    if (passage) return { words: [...passage.words], title: passage.title };
     if (config.kind === "exam") {
       const passages = shuffle([...bankPassages(lang)]);
       return { words: passages.flatMap((p) => splitWords(p.text)), title: passages[0]?.title ?? null };
@@ -393,8 +403,10 @@ export class TestRunner {
 
   private async finish() {
     const seq = this.startSeq;
-    const { config, layout, lang, profile, update } = this.host;
-    const rep = this.session.report();
+    const { config, layout, lang, profile, update, passage } = this.host;
+    const report = this.session.report();
+    // The label names the user's passage: its results and personal bests are its own.
+    const rep = passage ? { ...report, testLabel: `${report.testLabel} · ${passage.title}` } : report;
     // A word locked or left unfinished shows as typed in the views' last state.
     const idx = this.session.index();
     const cur = this.session.current().out;

@@ -51,7 +51,7 @@ async function seed(): Promise<number> {
 test("export then import reproduces every record", async () => {
   const pid = await seed();
   const doc = JSON.parse(JSON.stringify(await exportProfile(pid, new Date(Date.UTC(2026, 9, 5)))));
-  expect(Object.keys(doc)).toEqual(["app", "version", "exportedAt", "profile", "results", "keystats"]);
+  expect(Object.keys(doc)).toEqual(["app", "version", "exportedAt", "profile", "results", "keystats", "passages"]);
   expect(doc.exportedAt).toBe("2026-10-05T00:00:00.000Z");
   expect(doc.results[0]).not.toHaveProperty("preset");
 

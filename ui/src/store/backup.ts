@@ -6,7 +6,8 @@
 // spread, which defines own properties: a "__proto__" member of a file stays a plain field and
 // can never reach an object's prototype.
 import { ALL_LAYOUTS } from "../engine";
-import { db, keystatsId, type KeyStats, type Profile, type Result } from "./db";
+import { db, keystatsId, type KeyStats, type Passage, type Profile, type Result } from "./db";
+import { importPassages } from "./passages";
 
 export const NOT_A_BACKUP = "This file isn’t a Vornelo backup.";
 export const UNREADABLE = "That file couldn’t be read.";
@@ -24,17 +25,20 @@ export interface BackupDocument {
   profile: Profile;
   results: Result[];
   keystats: KeyStats[];
+  /** Last, so readers that predate it skip it; documents without it restore unchanged. */
+  passages?: Passage[];
 }
 
 /** The backup document of a profile (the caller serialises and offers it). */
 export async function exportProfile(id: number, now: Date = new Date()): Promise<BackupDocument> {
-  return db.transaction("r", db.profiles, db.results, db.keystats, async () => {
+  return db.transaction("r", db.profiles, db.results, db.keystats, db.passages, async () => {
     const profile = await db.profiles.get(id);
     if (!profile) throw new Error("That profile no longer exists.");
     const results = await db.results.where("profileId").equals(id).toArray();
     const keystats = await db.keystats.where("profileId").equals(id).toArray();
-    // Both come back in ascending primary key within the one profile id, as the file wants.
-    return { app: "vornelo", version: 1, exportedAt: now.toISOString(), profile, results, keystats };
+    const passages = await db.passages.where("profileId").equals(id).toArray();
+    // All come back in ascending primary key within the one profile id, as the file wants.
+    return { app: "vornelo", version: 1, exportedAt: now.toISOString(), profile, results, keystats, passages };
   });
 }
 
@@ -137,9 +141,9 @@ function checkDocument(profile: unknown, results: unknown, keystats: unknown): a
  */
 export async function importProfile(doc: unknown): Promise<number> {
   if (!isRecord(doc) || doc.app !== "vornelo" || !doc.profile) throw new Error(NOT_A_BACKUP);
-  const { profile, results, keystats } = doc;
+  const { profile, results, keystats, passages } = doc;
   checkDocument(profile, results, keystats);
-  return db.transaction("rw", db.profiles, db.results, db.keystats, async () => {
+  return db.transaction("rw", db.profiles, db.results, db.keystats, db.passages, async () => {
     const { id: _oldId, ...fields } = profile;
     const name = typeof fields.name === "string" ? fields.name : "Profile";
     const pid = (await db.profiles.add({ ...fields, name: name + IMPORTED } as Profile)) as number;
@@ -152,6 +156,7 @@ export async function importProfile(doc: unknown): Promise<number> {
     // bulkAdd keeps document order, so the new ids follow it; bulkPut lets a later duplicate win.
     if (newResults.length) await db.results.bulkAdd(newResults);
     if (newStats.length) await db.keystats.bulkPut(newStats);
+    await importPassages(passages, pid);
     return pid;
   });
 }

@@ -1,7 +1,8 @@
 // The profile database: one IndexedDB database shared by every screen.
 //
-// Schema version 1 is the only version and databases already on users' machines were written
-// under it, so the tables, keys and indexes below never change. Generated ids come from
+// Databases already on users' machines were written under schema version 1, so its tables, keys
+// and indexes never change; version 2 only adds the table of the profiles' own passages, and
+// opening an older database upgrades it in place with every record kept. Generated ids come from
 // IndexedDB's own key generator, which never hands an id out twice, even after deletions: a
 // new profile can therefore never meet the results or per-profile settings of a deleted one.
 import Dexie, { type EntityTable } from "dexie";
@@ -62,13 +63,25 @@ export interface KeyStats {
   [other: string]: unknown;
 }
 
+/** A text of the user's own to practise or sit as an exam, cleaned and checked when added. */
+export interface Passage {
+  id?: number;
+  profileId: number;
+  title: string;
+  text: string;
+  lang: "hi" | "en";
+  createdAt: number;
+  [other: string]: unknown;
+}
+
 export type VorneloDb = Dexie & {
   profiles: EntityTable<Profile, "id">;
   results: EntityTable<Result, "id">;
   keystats: EntityTable<KeyStats, "id">;
+  passages: EntityTable<Passage, "id">;
 };
 
-/** Opens (lazily, on first use) a database with the one schema. */
+/** Opens (lazily, on first use) the database, upgrading an older one. */
 export function openDb(name = "vornelo"): VorneloDb {
   const d = new Dexie(name) as VorneloDb;
   d.version(1).stores({
@@ -76,6 +89,8 @@ export function openDb(name = "vornelo"): VorneloDb {
     results: "++id, profileId, ts, [profileId+ts]",
     keystats: "id, profileId, [profileId+layout]",
   });
+  // Dexie carries the tables of version 1 over unchanged; only the new one is named.
+  d.version(2).stores({ passages: "++id, profileId" });
   return d;
 }
 

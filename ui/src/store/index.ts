@@ -4,4 +4,5 @@ export * from "./profiles";
 export * from "./settings";
 export * from "./queries";
 export * from "./backup";
+export * from "./passages";
 export * from "./context";

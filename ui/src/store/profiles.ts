@@ -59,12 +59,13 @@ export async function ensureProfile(defaultLayout: string): Promise<Profile> {
 }
 
 /**
- * Removes a profile with all its results and keystats, in one transaction. The settings are
+ * Removes a profile with all its results, keystats and passages, in one transaction. The settings are
  * left alone: moving the active profile elsewhere is the caller's task.
  */
 export async function deleteProfile(id: number): Promise<void> {
-  await db.transaction("rw", db.profiles, db.results, db.keystats, async () => {
+  await db.transaction("rw", db.profiles, db.results, db.keystats, db.passages, async () => {
     await db.results.where("profileId").equals(id).delete();
+    await db.passages.where("profileId").equals(id).delete();
     await db.keystats.where("profileId").equals(id).delete();
     await db.profiles.delete(id);
   });

@@ -9,6 +9,8 @@ import {
   Choice,
   EXAMS,
   examBySlug,
+  MyPassages,
+  passageWords,
   TypingTest,
   useEngine,
   useFocusMode,
@@ -16,6 +18,8 @@ import {
   useRoute,
   type Exam,
   type FocusState,
+  type LayoutId,
+  type Passage,
 } from "./deps";
 import { cardLines, chosenExam, examTestConfig } from "./logic";
 import { ensureExamStyles } from "./styles";
@@ -54,9 +58,15 @@ function ExamScreen() {
   const [exam, setExam] = useState(() => chosenExam(search));
   const [help, setHelp] = useState<Help>({ showHints: false, showKeyboard: false, showErrors: false });
   const [running, setRunning] = useState(false);
+  // One of the user's own passages in place of the built-in ones, for this visit.
+  const [own, setOwn] = useState<Passage | null>(null);
   const focus = useFocusMode();
+  const lang = exam.language === "English" ? "en" : "hi";
+  const passage = own?.lang === lang ? own : null;
 
-  if (running) return <Sitting exam={exam} help={help} focus={focus} onLeave={() => setRunning(false)} />;
+  if (running) {
+    return <Sitting exam={exam} help={help} focus={focus} passage={passage} onLeave={() => setRunning(false)} />;
+  }
   return (
     <section class="ex-chooser" aria-label="Choose your exam">
       <Choice
@@ -90,6 +100,14 @@ function ExamScreen() {
             </label>
           ))}
         </div>
+        {passage && (
+          <p class="ex-own">
+            Passage: <b lang={passage.lang}>{passage.title}</b>{" "}
+            <button type="button" class="button ghost" onClick={() => setOwn(null)}>
+              Use the built-in passages
+            </button>
+          </p>
+        )}
         <button type="button" class="button primary" onClick={() => setRunning(true)}>
           {`Start the ${exam.minutes}-minute test`}
         </button>
@@ -97,14 +115,25 @@ function ExamScreen() {
           The clock starts on your first keystroke. Press <kbd class="keycap">tab</kbd> to restart.
         </p>
       </article>
+      <MyPassages
+        lang={lang}
+        layout={exam.layout as LayoutId}
+        action="Sit this passage"
+        chosen={passage?.id}
+        onChoose={setOwn}
+      />
     </section>
   );
 }
 
-function Sitting(p: { exam: Exam; help: Help; focus: FocusState; onLeave: () => void }) {
-  const { exam, help } = p;
+function Sitting(p: { exam: Exam; help: Help; focus: FocusState; passage: Passage | null; onLeave: () => void }) {
+  const { exam, help, passage } = p;
   const { profile } = useProfile();
   const config = useMemo(() => examTestConfig(exam), [exam]);
+  const own = useMemo(
+    () => (passage ? { id: passage.id, title: passage.title, words: passageWords(passage.text) } : undefined),
+    [passage],
+  );
   return (
     <section class="ex-sitting" aria-label={exam.name}>
       <div class="ex-bar" data-fade>
@@ -120,6 +149,7 @@ function Sitting(p: { exam: Exam; help: Help; focus: FocusState; onLeave: () => 
           showKeyboard={help.showKeyboard}
           showErrors={help.showErrors}
           focus={p.focus}
+          passage={own}
         />
       )}
     </section>

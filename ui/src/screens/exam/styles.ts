@@ -13,6 +13,8 @@ const CSS = String.raw`
 .ex-help { display: flex; flex-direction: column; gap: var(--space-2xs); }
 .ex-help label { display: flex; align-items: center; gap: var(--space-xs); cursor: pointer; }
 .ex-help input { width: 1.1rem; height: 1.1rem; accent-color: var(--color-accent); }
+.ex-own { margin: 0; display: flex; align-items: center; gap: var(--space-xs); }
+.ex-own b:lang(hi) { font-family: var(--font-hindi); }
 .ex-note { margin: 0; font-size: var(--text-sm); color: var(--color-neutral); }
 .ex-sitting { display: flex; flex-direction: column; gap: var(--space-sm); }
 .ex-bar { display: flex; align-items: center; gap: var(--space-md); }

@@ -14,7 +14,9 @@ import {
   keyStates,
   layoutInfo,
   listen,
+  MyPassages,
   openCount,
+  passageWords,
   readPractice,
   readView,
   setPref,
@@ -31,6 +33,8 @@ import {
   writePractice,
   writeView,
   type Lang,
+  type LayoutId,
+  type Passage,
   type TestReport,
 } from "./deps";
 import {
@@ -39,6 +43,7 @@ import {
   heatMap,
   isSource,
   minutesToday,
+  passageConfig,
   reportNoteFor,
   specialIndex,
   testConfig,
@@ -97,6 +102,13 @@ function Practice() {
   const [options, setOptions] = useState(initial.options);
   const [note, setNote] = useState<ReportNote>(null);
   const [target, setTargetShown] = useState(20);
+  // One of the user's own passages in place of the chosen mode's words, until a tab is chosen.
+  const [chosenOwn, setOwn] = useState<Passage | null>(null);
+  const own = chosenOwn?.lang === lang ? chosenOwn : null;
+  const ownPassage = useMemo(
+    () => (own ? { id: own.id, title: own.title, words: passageWords(own.text) } : undefined),
+    [own],
+  );
   // Handlers read the latest options and wheels, not the ones of the render that made them.
   const optionsRef = useRef(options);
   optionsRef.current = options;
@@ -142,6 +154,7 @@ function Practice() {
     (source: Source) => {
       onOptions({ source });
       setNote(null);
+      setOwn(null);
     },
     [onOptions],
   );
@@ -166,10 +179,11 @@ function Practice() {
   );
 
   // The note is worked out from the states as they stand when the test ends.
-  const noteInputs = useRef({ source, pathStates, allStates, focusToken, hindi, target, label });
-  noteInputs.current = { source, pathStates, allStates, focusToken, hindi, target, label };
+  const noteInputs = useRef({ source, pathStates, allStates, focusToken, hindi, target, label, own });
+  noteInputs.current = { source, pathStates, allStates, focusToken, hindi, target, label, own };
   const onDone = useCallback((report: TestReport) => {
     const n = noteInputs.current;
+    if (n.own) return setNote(null);
     const outOf = (t: string) => n.allStates.find((s) => s.token === t)?.out ?? t;
     setNote(reportNoteFor(n.source, report.opened, n.pathStates, n.focusToken, n.hindi, n.target, n.label, outOf));
   }, []);
@@ -209,9 +223,11 @@ function Practice() {
         focus={focusToken}
         target={target}
       />
+      <MyPassages lang={lang} layout={layoutId as LayoutId} action="Practise" chosen={own?.id} onChoose={setOwn} />
       {profile && (
         <TypingTest
-          config={testConfig(options, source, specialShown, wheels)}
+          config={ownPassage ? passageConfig(options, ownPassage.words.length, wheels) : testConfig(options, source, specialShown, wheels)}
+          passage={ownPassage}
           view={display.view}
           showKeyboard={display.showKeyboard}
           showHints={display.showHints}

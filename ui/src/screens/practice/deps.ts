@@ -32,9 +32,13 @@ export {
   writeView,
   type KeyStats,
   type Lang,
+  type Passage,
   type Profile,
 } from "../../store";
+export type { LayoutId } from "../../engine/keys";
 export { useRoute } from "../../shell/router";
+export { MyPassages } from "../passages/MyPassages";
+export { passageWords } from "../passages/logic";
 
 export interface LayoutInfo {
   id: string;

@@ -141,7 +141,7 @@ export const WHEELS_DEFAULTS: Wheels = { hints: "always", colours: "fingers", ke
 
 export interface TestConfigOut {
   kind: "practice";
-  source: Source;
+  source: Source | "passage";
   lesson: number;
   step: number;
   mode: "words" | "time";
@@ -159,6 +159,23 @@ export function testConfig(options: Options, source: Source, specialShown: numbe
     step,
     mode: options.mode === "time" ? "time" : "words",
     limit: options.limit,
+    noBackspace: !wheels.backspace,
+  };
+}
+
+/**
+ * The test of one of the user's own passages: in words mode the whole passage, however long;
+ * in time mode the chosen time, the passage starting over when it runs out.
+ */
+export function passageConfig(options: Options, words: number, wheels: Wheels): TestConfigOut {
+  const timed = options.mode === "time";
+  return {
+    kind: "practice",
+    source: "passage",
+    lesson: 0,
+    step: 0,
+    mode: timed ? "time" : "words",
+    limit: timed ? options.limit : words,
     noBackspace: !wheels.backspace,
   };
 }

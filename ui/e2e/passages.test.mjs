@@ -1,0 +1,195 @@
+// "My passages" in real Chromium on the host's test server and the real IndexedDB: bringing a
+// text (pasted or from a file), sitting it as a timed exam and practising it, the saved results
+// that name it, a bad file refused without a trace, and a backup that carries the passages.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { startApp } from "./harness.mjs";
+import { drawn, openFresh, until } from "./screen-page.mjs";
+import { snapshot, startStorePage } from "./store-page.mjs";
+import { pressesFor } from "./typing-page.mjs";
+
+let app;
+before(async () => {
+  app = await startApp();
+});
+after(async () => {
+  await app?.close();
+});
+
+// A short Hindi passage as a KrutiDev 010 file holds it, and its Unicode. The legacy text is the
+// typewriter's keys, so its words are also the Remington keys that type the passage.
+const TITLE = "मेरा अभ्यास";
+const LEGACY = "Hkkjr ,d cM+k ns'k gSA\r\nge lc dke djrs gSaA";
+const HINDI = "भारत एक बड़ा देश है। हम सब काम करते हैं।";
+const KEYS = LEGACY.split(/\s+/);
+
+const open = (path, options) => openFresh(app, path, options);
+
+async function typeKeys(page, words) {
+  for (const w of words) for (const key of pressesFor([...w, " "])) await page.keyboard.press(key);
+  await drawn(page);
+}
+
+const panel = (page) => page.getByRole("region", { name: "My passages" });
+const status = (page) => panel(page).getByRole("status");
+
+/** Opens the form and pastes `text` under `title`. */
+async function paste(page, title, text) {
+  await panel(page).getByRole("button", { name: "Add a passage" }).click();
+  await panel(page).getByLabel("Title").fill(title);
+  await panel(page).getByLabel("Passage text").fill(text);
+}
+
+async function storedPassages(page) {
+  return (await snapshot(page)).passages ?? [];
+}
+
+// The whole way: a pasted legacy text is shown in Unicode with its unread codes marked, accepted,
+// cleaned, stored, sat as the 10-minute RSSB Hindi exam in place of the built-in passages, and
+// its result saved under a label that names it.
+test("a pasted legacy passage is converted, sat as a 10-minute RSSB Hindi exam and its result saved", async () => {
+  const { page, context, errors } = await open("/exam", { clock: true });
+  await until(page, ".ex-card");
+  await until(page, ".mp");
+  // A code no key or glyph of the fonts gives is kept and marked, never dropped.
+  await paste(page, TITLE, LEGACY + " Ô");
+  await drawn(page);
+  const legacy = panel(page).getByRole("group", { name: "Legacy text conversion" });
+  assert.match(await legacy.locator("p").textContent(), /1 code could not be read and is marked\.$/);
+  assert.deepEqual(await legacy.locator("mark").allTextContents(), ["Ô"]);
+  const oneLine = (t) => t.replace(/\s+/g, " ");
+  assert.equal(oneLine(await legacy.getByLabel("Converted text").textContent()), HINDI + " Ô");
+  assert.equal(await panel(page).getByRole("button", { name: "Save passage" }).isDisabled(), true);
+
+  await panel(page).getByLabel("Passage text").fill(LEGACY);
+  await drawn(page);
+  assert.equal(await legacy.locator("mark").count(), 0);
+  await legacy.getByRole("button", { name: "Use the converted text" }).click();
+  await drawn(page);
+  assert.equal(oneLine(await panel(page).getByLabel("Passage text").inputValue()), HINDI);
+  assert.equal(await panel(page).locator(".mp-ok").textContent(), "10 words, all typable on Remington.");
+  await panel(page).getByRole("button", { name: "Save passage" }).click();
+  await until(page, ".mp-list li");
+  assert.deepEqual(await panel(page).locator(".mp-list li .mp-count").allTextContents(), ["10 words"]);
+  const [stored] = await storedPassages(page);
+  assert.deepEqual({ title: stored.title, text: stored.text, lang: stored.lang }, { title: TITLE, text: HINDI, lang: "hi" });
+
+  // An English exam offers only English passages.
+  await page.getByRole("group", { name: "Examination" }).getByRole("button", { name: "RSSB English" }).click();
+  assert.equal(await panel(page).locator(".mp-list li").count(), 0);
+  await page.getByRole("group", { name: "Examination" }).getByRole("button", { name: "RSSB Hindi" }).click();
+
+  await panel(page).getByRole("button", { name: "Sit this passage" }).click();
+  assert.equal(await page.locator(".ex-own b").textContent(), TITLE);
+  await page.getByRole("button", { name: "Start the 10-minute test" }).click();
+  await until(page, ".sheet:not(.is-loading)");
+  const shown = await page.locator(".split-top .split-body .pw").evaluateAll((els) => els.slice(0, 10).map((e) => e.textContent));
+  assert.deepEqual(shown, HINDI.split(" "));
+  await typeKeys(page, KEYS.slice(0, 3));
+  await page.clock.fastForward("10:00");
+  await until(page, ".result-view");
+  assert.match(await page.locator(".result-view").textContent(), new RegExp(`exam · RSSB Hindi · 10 min · ${TITLE}`));
+
+  const [saved] = (await snapshot(page)).results;
+  const { kind, source, preset, test: label, layout, secs, words, correctWords, marks } = saved;
+  assert.deepEqual(
+    { kind, source, preset, label, layout, secs, words, correctWords, marks },
+    {
+      kind: "exam", source: "passage", preset: "rssb-ldc-typing-test", label: `exam · RSSB Hindi · 10 min · ${TITLE}`,
+      layout: "remington", secs: 600, words: 3, correctWords: 3, marks: 0.1875,
+    },
+  );
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Practice runs the whole passage as a word test in the view the user chose, and the passage is
+// still there after a restart.
+test("a passage is practised whole on the Practice screen and survives a restart", async () => {
+  const { page, context, errors } = await open("/practice");
+  await page.waitForSelector(".mp");
+  await paste(page, "छोटा", "भारत एक बड़ा");
+  await panel(page).getByRole("button", { name: "Save passage" }).click();
+  await page.waitForSelector(".mp-list li");
+  await page.reload();
+  await page.waitForSelector(".mp-list li");
+  await panel(page).getByRole("button", { name: "Practise" }).click();
+  await page.waitForFunction(() => [...document.querySelectorAll(".flow-words .w")].map((w) => w.textContent.trim()).join(" ") === "भारत एक बड़ा");
+  await typeKeys(page, KEYS.slice(0, 3));
+  await page.waitForSelector(".result-view");
+  const [saved] = (await snapshot(page)).results;
+  assert.deepEqual(
+    { kind: saved.kind, source: saved.source, test: saved.test, correctWords: saved.correctWords },
+    { kind: "practice", source: "passage", test: "words 3 · passage · छोटा", correctWords: 3 },
+  );
+  // A mode tab goes back to the built-in words; so does deleting the passage being practised.
+  await page.getByRole("tab", { name: "words" }).click();
+  assert.equal(await panel(page).locator('button[aria-pressed="true"]').count(), 0);
+  await panel(page).getByRole("button", { name: "Practise" }).click();
+  await panel(page).getByRole("button", { name: "Delete छोटा" }).click();
+  await page.waitForSelector(".mp-empty");
+  await page.waitForFunction(() => [...document.querySelectorAll(".flow-words .w")].length > 3);
+  assert.deepEqual(await storedPassages(page), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A file that is not a passage says why and leaves the form and the database as they were; a
+// text with words the layout has no keys for lists them and cannot be saved.
+test("a bad file gives a clear message and changes nothing; untypable words are listed", async () => {
+  const { page, context, errors } = await open("/practice");
+  await page.waitForSelector(".mp");
+  await paste(page, "Old", "");
+  const file = panel(page).getByLabel("Or open a .txt file");
+  const cases = [
+    { name: "picture.txt", buffer: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]), message: /isn’t a plain text file/ },
+    { name: "huge.txt", buffer: Buffer.alloc(600 * 1024, 0x61), message: /over 200 KB/ },
+    { name: "blank.txt", buffer: Buffer.from("  \r\n"), message: /no text in it/ },
+  ];
+  for (const c of cases) {
+    await file.setInputFiles({ name: c.name, mimeType: "text/plain", buffer: c.buffer });
+    await page.waitForFunction(() => document.querySelector(".mp-message")?.textContent);
+    assert.match(await status(page).textContent(), c.message, c.name);
+    assert.equal(await panel(page).getByLabel("Passage text").inputValue(), "", c.name);
+    assert.equal(await panel(page).getByLabel("Title").inputValue(), "Old", c.name);
+  }
+  assert.deepEqual(await storedPassages(page), []);
+
+  // A UTF-16 file with its mark reads as text; its name becomes the title when none was given.
+  await panel(page).getByLabel("Title").fill("");
+  const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from("It rained, café and all.", "utf16le")]);
+  await page.getByRole("group", { name: "Keyboard layout" }).getByRole("button", { name: "English" }).click();
+  await file.setInputFiles({ name: "Rainy_day.txt", mimeType: "text/plain", buffer: utf16 });
+  await page.waitForSelector(".mp-untypable");
+  assert.equal(await panel(page).getByLabel("Title").inputValue(), "Rainy day");
+  assert.equal(await status(page).textContent(), "");
+  assert.deepEqual(await panel(page).locator(".mp-untypable li").allTextContents(), ["café"]);
+  assert.equal(await panel(page).getByRole("button", { name: "Save passage" }).isDisabled(), true);
+  assert.deepEqual(await storedPassages(page), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The backup file carries a profile's passages; restoring it brings them to the new profile.
+test("a backup with passages restores them", async () => {
+  const lab = await startStorePage();
+  try {
+    const page = await lab.open();
+    const { before, after, np } = await page.evaluate(async ({ title, text }) => {
+      const s = window.__store;
+      const pid = (await s.ensureProfile("remington")).id;
+      await s.addPassage(pid, { title, text, lang: "hi" });
+      await s.addPassage(pid, { title: "Rain", text: "It rained.", lang: "en" });
+      const fileText = s.backupText(await s.exportProfile(pid));
+      const np = await s.restoreBackup(new Blob([fileText], { type: "application/json" }));
+      return { before: await s.passagesOf(pid), after: await s.passagesOf(np), np };
+    }, { title: TITLE, text: HINDI });
+    const strip = (rows) => rows.map(({ id, profileId, ...r }) => r);
+    assert.equal(after.length, 2);
+    assert.deepEqual(strip(after), strip(before));
+    assert.ok(after.every((p) => p.profileId === np));
+  } finally {
+    await lab.close();
+  }
+});

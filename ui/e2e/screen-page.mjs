@@ -1,0 +1,38 @@
+// A screen of the app in a fresh browser profile, for the end-to-end tests of the screens: the
+// first-run dialog already closed, the page's errors collected, and optionally Playwright's
+// clock running the page's time, moved on a frame at a time while waiting.
+
+/**
+ * A fresh browser profile (onboarded, empty database) on `path` of `app`. With `clock`,
+ * Playwright's clock runs the page's time: timers and frames fire only as the test moves it on.
+ */
+export async function openFresh(app, path, { clock = false } = {}) {
+  const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
+  const errors = [];
+  await context.addInitScript(() => location.protocol === "http:" && localStorage.setItem("vn:onboarded", "1"));
+  const page = await context.newPage();
+  // A machine shared with other builds can be slow to draw; a stuck page still fails.
+  page.setDefaultTimeout(120_000);
+  page.on("pageerror", (e) => errors.push(String(e)));
+  page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+  if (clock) await page.clock.install();
+  page.clockInstalled = clock;
+  await page.goto(app.url(path));
+  return { page, context, errors };
+}
+
+/** Lets the page draw: one frame of the page's own clock, or a real frame. */
+export async function drawn(page) {
+  if (page.clockInstalled) await page.clock.runFor(17);
+  else await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+}
+
+/** Waits until `selector` is on the page, moving the page's clock a frame at a time if it has one. */
+export async function until(page, selector) {
+  if (!page.clockInstalled) return page.waitForSelector(selector);
+  for (let i = 0; i < 600; i++) {
+    if (await page.locator(selector).count()) return;
+    await page.clock.runFor(17);
+  }
+  throw new Error(`${selector} was never drawn`);
+}

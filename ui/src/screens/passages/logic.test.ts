@@ -1,0 +1,70 @@
+import { beforeAll, describe, expect, test } from "vitest";
+
+import { readyForTests } from "../../engine/testing";
+
+import { cleanText, decodeFile, EMPTY_FILE, langOf, NOT_TEXT, untypableWords } from "./logic";
+import { TOO_LONG } from "./deps";
+
+beforeAll(async () => {
+  await readyForTests();
+});
+
+// A brought text must end up in the form the built-in passages have, or the typing test would
+// ask for keys nobody can press (a zero-width joiner) or miss a typed word (a precomposed nukta
+// letter the engine never produces).
+describe("a text is cleaned as the built-in passages are", () => {
+  test.each([
+    { name: "precomposed nukta letter", raw: "\u095B\u0930\u093E", want: "ज़रा" },
+    { name: "lines and runs of spaces", raw: "  एक\r\nदो\t\tतीन \u00A0 चार\n", want: "एक दो तीन चार" },
+    { name: "controls and invisibles", raw: "क\u200Dम\u0007ल\uFEFF \u00ADजल", want: "कमल जल" },
+    { name: "bar and full stop after Hindi", raw: "राम आया | सीता गई. फिर|", want: "राम आया। सीता गई। फिर।" },
+    { name: "a full stop inside a number stays", raw: "कुल 2.5 किलो.", want: "कुल 2.5 किलो।" },
+    { name: "English keeps its full stops", raw: "It rained. Then | stopped.", want: "It rained. Then | stopped." },
+    { name: "typographic quotes", raw: "“Don’t” stop", want: "\"Don't\" stop" },
+  ])("$name", ({ raw, want }) => {
+    expect(cleanText(raw)).toBe(want);
+  });
+});
+
+test("the language is Hindi as soon as any Devanagari is in the text", () => {
+  expect([langOf("Office का काम"), langOf("Office work, 10 files.")]).toEqual(["hi", "en"]);
+});
+
+test("untypable words are listed once each, in text order", () => {
+  expect(untypableWords("english", "A café, a café and a naïve plan.")).toEqual(["café,", "café", "naïve"]);
+  expect(untypableWords("remington", "राम ने ज़मीन देखी।")).toEqual([]);
+  expect(untypableWords("remington", "राम ने 中 देखा")).toEqual(["中"]);
+});
+
+describe("files are decoded by their byte-order mark, else as UTF-8, else as legacy bytes", () => {
+  const enc = (s: string) => new TextEncoder().encode(s);
+  const utf16 = (s: string, le: boolean) => {
+    const out = new Uint8Array(2 + s.length * 2);
+    out.set(le ? [0xff, 0xfe] : [0xfe, 0xff]);
+    for (let i = 0; i < s.length; i++) {
+      const c = s.charCodeAt(i);
+      out.set(le ? [c & 0xff, c >> 8] : [c >> 8, c & 0xff], 2 + 2 * i);
+    }
+    return out;
+  };
+  test.each([
+    { name: "UTF-8", bytes: enc("जल ही जीवन"), text: "जल ही जीवन", legacy: false },
+    { name: "UTF-8 with BOM", bytes: new Uint8Array([0xef, 0xbb, 0xbf, ...enc("जल")]), text: "जल", legacy: false },
+    { name: "UTF-16 LE", bytes: utf16("जल ही", true), text: "जल ही", legacy: false },
+    { name: "UTF-16 BE", bytes: utf16("जल ही", false), text: "जल ही", legacy: false },
+    // KrutiDev bytes above 0x7F are not UTF-8: read as the Windows-1252 characters they show.
+    { name: "legacy bytes", bytes: new Uint8Array([0x64, 0xa5, 0x20, 0x9f, 0x6b]), text: "d¥ Ÿk", legacy: true },
+  ])("$name", ({ bytes, text, legacy }) => {
+    expect(decodeFile(bytes)).toEqual({ text, legacy });
+  });
+
+  test.each([
+    { name: "a binary file", bytes: new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0]), message: NOT_TEXT },
+    { name: "control bytes", bytes: enc("abc\u0001\u0002def"), message: NOT_TEXT },
+    { name: "broken UTF-16", bytes: new Uint8Array([0xff, 0xfe, 0x00, 0xd8]), message: NOT_TEXT },
+    { name: "only blanks", bytes: enc(" \r\n "), message: EMPTY_FILE },
+    { name: "far too large", bytes: new Uint8Array(500 * 1024).fill(0x61), message: TOO_LONG },
+  ])("$name is refused", ({ bytes, message }) => {
+    expect(() => decodeFile(bytes)).toThrow(message);
+  });
+});

@@ -32,6 +32,8 @@ async function open({ viaNav = false } = {}) {
  * then reloads so the screen reads them, as a user coming back would.
  */
 async function seed(page, { daysBack = [], profile = {} }) {
+  // The screen draws before the first start has stored its Guest profile.
+  await page.waitForFunction(() => localStorage.getItem("vn:activeProfile") !== null);
   await page.evaluate(
     async ({ daysBack, profile }) => {
       const profileId = Number(localStorage.getItem("vn:activeProfile"));

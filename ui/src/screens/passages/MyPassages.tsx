@@ -28,7 +28,7 @@ export function MyPassages(p: MyPassagesProps) {
   const list = all.filter((x) => x.lang === p.lang);
   const [adding, setAdding] = useState(false);
   return (
-    <section class="mp" aria-label="My passages">
+    <section class="mp" aria-label="My passages" data-fade data-focus-hide>
       <div class="mp-head">
         <h2 class="mp-title">My passages</h2>
         {profile?.id !== undefined && (

@@ -31,12 +31,15 @@ const bar = (page) => page.locator(".kg-layout").textContent();
 const bests = (page) =>
   page.evaluate(() => Object.fromEntries(Object.keys(localStorage).filter((k) => k.startsWith("vn:keygame:")).map((k) => [k, localStorage.getItem(k)])));
 
-const CODES = { ";": "Semicolon", "'": "Quote", "[": "BracketLeft", "]": "BracketRight", ",": "Comma", ".": "Period", "/": "Slash" };
+const CODES = {
+  ";": "Semicolon", "'": "Quote", "[": "BracketLeft", "]": "BracketRight", ",": "Comma", ".": "Period", "/": "Slash",
+  "`": "Backquote", "-": "Minus", "=": "Equal", "\\": "Backslash",
+};
 /** The key a hint's label names: "d" -> KeyD, "⇧ ;" -> Shift+Semicolon. */
 function keyOf(label) {
   const shift = label.startsWith("⇧ ");
   const ch = shift ? label.slice(2) : label;
-  const code = CODES[ch] ?? `Key${ch.toUpperCase()}`;
+  const code = CODES[ch] ?? (/^[0-9]$/.test(ch) ? `Digit${ch}` : `Key${ch.toUpperCase()}`);
   return shift ? `Shift+${code}` : code;
 }
 
@@ -57,6 +60,9 @@ async function playRound(page, { known = new Map(), knownMs = 2000, wrong = 0 } 
     if (key) {
       await page.clock.fastForward(knownMs);
       total += knownMs;
+      // Mac phonetic types ा from a and from ⇧ a: where the hint is up, it names the key asked for.
+      const hint = await page.locator(".kg-hint").textContent();
+      if (hint.includes(" · ")) key = keyOf(hint.split(" · ")[0]);
     } else {
       await page.clock.fastForward(2000);
       total += 2000;

@@ -9,6 +9,33 @@ import { ensureExamStyles } from "../exam/styles";
 const CAUTION =
   "These details come from public exam guides, not the board itself. Check the official notification for your recruitment before you plan around them.";
 
+/** An examination's reported facts as table rows; the exam page and the home page show them. */
+export function ExamFactRows({ exam }: { exam: Exam }) {
+  return (
+    <>
+      {exam.facts.map((f) => (
+        <tr key={f.label}>
+          <th scope="row">{f.label}</th>
+          <td>{f.value}</td>
+        </tr>
+      ))}
+    </>
+  );
+}
+
+/** Where an examination's facts come from; the links open outside the program. */
+export function ExamSources({ exam }: { exam: Exam }) {
+  return (
+    <ul class="exam-sources">
+      {exam.sources.map((s) => (
+        <li key={s.address}>
+          <a href={s.address} target="_blank" rel="noopener noreferrer">{`Source: ${s.label}`}</a>
+        </li>
+      ))}
+    </ul>
+  );
+}
+
 export function ExamsList() {
   ensureExamStyles();
   const engineReady = useEngine();
@@ -63,21 +90,10 @@ function ExamInfoPage({ exam }: { exam: Exam }) {
       <table class="exam-facts">
         <caption>Reported test pattern</caption>
         <tbody>
-          {exam.facts.map((f) => (
-            <tr key={f.label}>
-              <th scope="row">{f.label}</th>
-              <td>{f.value}</td>
-            </tr>
-          ))}
+          <ExamFactRows exam={exam} />
         </tbody>
       </table>
-      <ul class="exam-sources">
-        {exam.sources.map((s) => (
-          <li key={s.address}>
-            <a href={s.address} target="_blank" rel="noopener noreferrer">{`Source: ${s.label}`}</a>
-          </li>
-        ))}
-      </ul>
+      <ExamSources exam={exam} />
       <p class="exam-caution">{CAUTION}</p>
       <section class="exam-prepare">
         <h2 class="display-3">How to prepare on Vornelo</h2>

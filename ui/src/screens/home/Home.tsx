@@ -2,6 +2,7 @@
 // ask for, the four layouts, the common questions and the sticky exam banner.
 import type { ComponentChildren } from "preact";
 
+import { ExamFactRows, ExamSources } from "../exams/ExamPages";
 import { ALL_LAYOUTS, EXAMS, LAYOUTS, encode, useEngineReady } from "./deps";
 import { FAQ } from "./faq";
 import { HeroDemo } from "./HeroDemo";
@@ -108,23 +109,10 @@ function ExamRules() {
                 <a href={`/exams/${exam.slug}`}>{exam.short}</a>
               </caption>
               <tbody>
-                {exam.facts.map((f) => (
-                  <tr key={f.label}>
-                    <th scope="row">{f.label}</th>
-                    <td>{f.value}</td>
-                  </tr>
-                ))}
+                <ExamFactRows exam={exam} />
               </tbody>
             </table>
-            <ul class="exam-sources">
-              {exam.sources.map((s) => (
-                <li key={s.address}>
-                  <a href={s.address} target="_blank" rel="noopener noreferrer">
-                    {`Source: ${s.label}`}
-                  </a>
-                </li>
-              ))}
-            </ul>
+            <ExamSources exam={exam} />
           </div>
         ))}
       </div>

@@ -4,43 +4,7 @@
 // on each Hindi layout. Prints ns per key (CPU time, median of several rounds).
 //
 // Run from the repository root: node bench/keys.mjs
-// VORNELO_WASM_DIR names another wasm build tree (default build/wasm).
-import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
-
-const esbuild = createRequire(resolve("ui/package.json"))("esbuild");
-
-const dir = resolve(process.env.VORNELO_WASM_DIR ?? "build/wasm");
-
-// The facade as one module; the engine's own loader stays outside the bundle (it needs node's
-// require) and is imported from the build tree.
-const bundled = await esbuild.build({
-  stdin: {
-    contents: 'export * from "./ui/src/engine/keys"; export { ready } from "./ui/src/engine/module";',
-    resolveDir: resolve("."),
-    loader: "ts",
-  },
-  bundle: true,
-  write: false,
-  format: "esm",
-  platform: "node",
-  logLevel: "silent",
-  plugins: [
-    {
-      name: "engine-from",
-      setup(b) {
-        b.onResolve({ filter: /vornelo-engine\.js$/ }, () => ({
-          path: pathToFileURL(resolve(dir, "vornelo-engine.js")).href,
-          external: true,
-        }));
-      },
-    },
-  ],
-});
-const facade = await import("data:text/javascript;base64," + Buffer.from(bundled.outputFiles[0].text).toString("base64"));
-const m = await facade.ready({ wasmBinary: readFileSync(resolve(dir, "vornelo-engine.wasm")) });
+import { engine as m, facade } from "./lib/engine.mjs";
 
 const PASSAGE =
   "राजस्थान कर्मचारी चयन बोर्ड द्वारा आयोजित कनिष्ठ सहायक परीक्षा में हिंदी टंकण की गति " +

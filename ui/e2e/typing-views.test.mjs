@@ -425,3 +425,51 @@ describe("devices without a keyboard", () => {
     await first.close();
   });
 });
+
+describe("split view answer", () => {
+  // Words of many lengths, so the lines end at different places.
+  const list = Array.from({ length: 200 }, (_, i) => "abcdefghijklmnop".slice(0, 2 + ((i * 7) % 11)) + "xyz"[i % 3]);
+
+  /** Types the words from `from` to `to`, every seventh one short of its last letter (wrong). */
+  async function typeAnswer(page, from, to) {
+    for (let i = from; i < to; i++) await page.keyboard.type((i % 7 === 3 ? list[i].slice(0, -1) : list[i]) + " ");
+  }
+
+  // Every line of the answer holds the words a single paragraph would: each line starts at the
+  // pane's left edge, and its first word could not have fitted at the end of the line before.
+  function answerLines(page) {
+    return page.evaluate(() => {
+      const open = document.querySelector(".split-bottom .answer-open").getBoundingClientRect();
+      const boxes = [...document.querySelectorAll(".split-bottom .split-body .aw")].map((w) => w.getBoundingClientRect());
+      const gaps = boxes.slice(1).flatMap((b, i) => (b.top === boxes[i].top ? [b.left - boxes[i].right] : []));
+      const gap = Math.min(...gaps);
+      const faults = [];
+      boxes.forEach((b, i) => {
+        if (i === 0 || b.top === boxes[i - 1].top) return;
+        if (Math.abs(b.left - open.left) > 0.5) faults.push(`word ${i} starts its line at ${b.left}, not ${open.left}`);
+        if (boxes[i - 1].right + gap + b.width <= open.right) faults.push(`word ${i} would have fitted on the line before: ${boxes[i - 1].right} + ${gap} + ${b.width} <= ${open.right}`);
+      });
+      return { faults, blocks: document.querySelectorAll(".split-bottom .answer-lines").length };
+    });
+  }
+
+  test("finished lines are set aside in blocks of their own, each line keeping the words a paragraph gives it", async () => {
+    const page = await lab.open(words(list, { view: "split" }));
+    await typeAnswer(page, 0, 130);
+    const typed = list.slice(0, 130).map((w, i) => (i % 7 === 3 ? w.slice(0, -1) : w));
+    const answer = await page.$$eval(".split-bottom .split-body .aw:not(.is-cur)", (ws) => ws.map((w) => [...w.querySelectorAll(".g")].map((g) => g.textContent).join("")));
+    assert.deepEqual(answer, typed);
+    const wide = await answerLines(page);
+    assert.ok(wide.blocks >= 2, `${wide.blocks} blocks of finished lines`);
+    assert.deepEqual(wide.faults, [], "wide");
+    // A narrower pane breaks the lines elsewhere: the blocks are cut again.
+    await page.setViewportSize({ width: 900, height: 820 });
+    await typeAnswer(page, 130, 132);
+    assert.deepEqual((await answerLines(page)).faults, []);
+    // Backspace reopens the word before, and its block gives it back.
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    assert.deepEqual((await answerLines(page)).faults, []);
+    await page.close();
+  });
+});

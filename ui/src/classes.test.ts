@@ -17,6 +17,8 @@ const HOOKS: Record<string, string> = {
   "rv-note-host": "wraps the host's note, which brings its own look",
   "split-top": "the passage pane, found by tests and the latency benchmark",
   "split-bottom": "the answer pane, found by tests",
+  "answer-lines": "a block of finished lines in the answer pane, laid out on its own",
+  "answer-open": "the answer pane's open paragraph, measured for where its lines begin",
   "theme-switch": "round-button gives the look; found by tests",
   "pr-minutes-text": "text of the styled minutes bar; found by tests",
   "pr-newkey": "one key of the styled new-keys line",

@@ -4,7 +4,7 @@
 // A key press changes the current word and, on a space, the word before it. The words are
 // therefore drawn in memoised chunks: a chunk re-renders only when its own version moves, so a
 // key press costs the same in the first minute of an exam as in the tenth.
-import { useLayoutEffect, useRef } from "preact/hooks";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 
 import { caretIndex, cps, graphemes, markWord, wrongLetters } from "./marks";
 import { memo } from "./memo";
@@ -161,8 +161,10 @@ const PassageChunk = memo(
   (a, b) => a.ver === b.ver && a.start === b.start && a.data === b.data && (a.cur?.index ?? -1) === (b.cur?.index ?? -1) && a.showErrors === b.showErrors,
 );
 
+// Every locked word is its own box, errors shown or not, so that the answer pane can find where
+// its lines start.
 function AnswerWord({ typed, target, showErrors }: { typed: string; target: string; showErrors: boolean }) {
-  if (!showErrors) return <>{typed + " "}</>;
+  if (!showErrors) return <><span class="aw">{typed}</span>{" "}</>;
   const wrong = typed !== target;
   const gs = graphemes(typed);
   const bad = wrongLetters(typed, target);
@@ -186,9 +188,18 @@ function AnswerWord({ typed, target, showErrors }: { typed: string; target: stri
   );
 }
 
-const AnswerChunk = memo(
-  function AnswerChunk({ data, start, showErrors }: ChunkProps & { showErrors: boolean }) {
-    const end = Math.min(data.words.length, start + CHUNK);
+interface Run {
+  data: SheetData;
+  start: number;
+  end: number;
+  /** The version of the chunk the words are in. */
+  ver: number;
+  showErrors: boolean;
+}
+
+/** The locked answer words from `start` to `end`. */
+const AnswerRun = memo(
+  function AnswerRun({ data, start, end, showErrors }: Run) {
     const items = [];
     for (let i = start; i < end; i++) {
       const t = data.typed[i];
@@ -197,8 +208,58 @@ const AnswerChunk = memo(
     }
     return <>{items}</>;
   },
-  (a, b) => a.ver === b.ver && a.start === b.start && a.data === b.data && a.showErrors === b.showErrors,
+  (a, b) => a.ver === b.ver && a.start === b.start && a.end === b.end && a.data === b.data && a.showErrors === b.showErrors,
 );
+
+/** Finished lines of the answer, from word `start` to before `end`: a block laid out and
+ * painted once, which the keys typed after it never reach. */
+interface Lines {
+  start: number;
+  end: number;
+}
+
+/** Words the open part of the answer keeps at least, about three lines: a word reopened by
+ * Backspace is always among them. */
+const OPEN_WORDS = 24;
+
+/**
+ * The answer pane's finished lines, set aside in blocks as the answer grows. A key press changes
+ * only the current word, but the browser lays out the whole paragraph it sits in: in the tenth
+ * minute of an exam that is hundreds of words for every key. So once the open paragraph holds
+ * twice OPEN_WORDS locked words, the lines before the last OPEN_WORDS or so move into a block of
+ * their own. The cut is always where a line begins, so every line keeps the words it had; the
+ * blocks are cut again from scratch when the pane's width or text size changes.
+ */
+function useAnswerLines(data: SheetData, cur: CurrentWord, showErrors: boolean, open: { current: HTMLDivElement | null }) {
+  const [state, setState] = useState<{ data: SheetData; fit: string; lines: Lines[] }>({ data, fit: "", lines: [] });
+  // Lines holding a reopened word go back to the open paragraph; another test starts with none.
+  const lines = state.data === data ? state.lines.filter((l) => l.end <= cur.index) : [];
+  const from = lines.length ? lines[lines.length - 1].end : 0;
+
+  useLayoutEffect(() => {
+    const el = open.current;
+    if (!el) return;
+    const fit = `${el.clientWidth} ${getComputedStyle(el).fontSize} ${showErrors}`;
+    // Another width or text size breaks the lines elsewhere: everything goes back to the open
+    // paragraph, to be cut again at the next word.
+    if (state.data !== data || state.fit !== fit) {
+      setState({ data, fit, lines: [] });
+      return;
+    }
+    if (lines.length !== state.lines.length) setState({ data, fit, lines });
+    if (cur.index - from < 2 * OPEN_WORDS) return;
+    const words = el.querySelectorAll<HTMLElement>(":scope > .aw:not(.is-cur)");
+    // The first word from the last OPEN_WORDS on that begins a line.
+    for (let i = words.length - OPEN_WORDS; i > 0 && i < words.length; i++) {
+      if (words[i].offsetTop > words[i - 1].offsetTop) {
+        setState({ data, fit, lines: [...lines, { start: from, end: from + i }] });
+        return;
+      }
+    }
+  }, [cur.index, data, showErrors]);
+
+  return { lines, from };
+}
 
 export interface SplitLabels {
   top: string;
@@ -220,6 +281,7 @@ export function SplitView({
 }) {
   const top = useRef<HTMLDivElement>(null);
   const bottom = useRef<HTMLDivElement>(null);
+  const open = useRef<HTMLDivElement>(null);
 
   // The passage pane follows the current word (measured only when the word changes) and the
   // answer pane keeps its end in view. Drawn in the frame's animation step, as the flow view.
@@ -237,13 +299,12 @@ export function SplitView({
     if (pane && pane.scrollTop < pane.scrollHeight - pane.clientHeight) pane.scrollTop = pane.scrollHeight;
   });
 
-  const curChunk = Math.floor(cur.index / CHUNK);
+  const { lines, from } = useAnswerLines(data, cur, showErrors, open);
+  // The open paragraph: the locked words after the last set-aside line, drawn by chunk.
   const answer = [];
-  for (let start = 0, k = 0; start <= cur.index && start < data.words.length; start += CHUNK, k++) {
-    answer.push(
-      <AnswerChunk key={start} data={data} start={start} ver={(data.ver[k] ?? 0) * 1e6 + data.wordsVer} cur={null} showErrors={showErrors} />,
-    );
-    if (k === curChunk) break;
+  for (let start = Math.floor(from / CHUNK) * CHUNK; start <= cur.index && start < data.words.length; start += CHUNK) {
+    const ver = (data.ver[start / CHUNK] ?? 0) * 1e6 + data.wordsVer;
+    answer.push(<AnswerRun key={start} data={data} start={Math.max(start, from)} end={start + CHUNK} ver={ver} showErrors={showErrors} />);
   }
   const gs = graphemes(cur.out);
   return (
@@ -273,15 +334,22 @@ export function SplitView({
           )}
         </h3>
         <div class="split-body" ref={bottom} lang={lang}>
-          {answer}
-          <span class={"aw is-cur" + (showErrors && cur.offTrack ? " is-off" : "")}>
-            {gs.map((g, i) => (
-              <span key={i} class="g">
-                {g.text}
-              </span>
-            ))}
-            <Caret idle={cur.idle} />
-          </span>
+          {lines.map((l) => (
+            <div key={l.start} class="answer-lines">
+              <AnswerRun data={data} start={l.start} end={l.end} ver={0} showErrors={showErrors} />
+            </div>
+          ))}
+          <div class="answer-open" ref={open}>
+            {answer}
+            <span class={"aw is-cur" + (showErrors && cur.offTrack ? " is-off" : "")}>
+              {gs.map((g, i) => (
+                <span key={i} class="g">
+                  {g.text}
+                </span>
+              ))}
+              <Caret idle={cur.idle} />
+            </span>
+          </div>
         </div>
       </section>
     </div>

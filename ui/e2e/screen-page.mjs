@@ -3,13 +3,17 @@
 // clock running the page's time, moved on a frame at a time while waiting.
 
 /**
- * A fresh browser profile (onboarded, empty database) on `path` of `app`. With `clock`,
- * Playwright's clock runs the page's time: timers and frames fire only as the test moves it on.
+ * A fresh browser profile (onboarded, empty database, the `storage` items set in localStorage
+ * where they are missing) on `path` of `app`. With `clock`, Playwright's clock runs the page's
+ * time: timers and frames fire only as the test moves it on.
  */
-export async function openFresh(app, path, { clock = false } = {}) {
+export async function openFresh(app, path, { clock = false, storage = {} } = {}) {
   const context = await app.browser.newContext({ viewport: { width: 1280, height: 820 } });
   const errors = [];
-  await context.addInitScript(() => location.protocol === "http:" && localStorage.setItem("vn:onboarded", "1"));
+  await context.addInitScript((items) => {
+    if (location.protocol !== "http:") return;
+    for (const [k, v] of Object.entries({ "vn:onboarded": "1", ...items })) if (localStorage.getItem(k) === null) localStorage.setItem(k, v);
+  }, storage);
   const page = await context.newPage();
   // A machine shared with other builds can be slow to draw; a stuck page still fails.
   page.setDefaultTimeout(120_000);

@@ -116,11 +116,11 @@ export function snapshot(page) {
 /**
  * Adds records for the active profile straight into the app's database with the raw IndexedDB
  * API, as earlier sessions would have left them: `results` as they are, `keystats` keyed by
- * profile, layout and token.
+ * profile, layout and token; `profile` is merged into the active profile's record.
  */
-export function seedRecords(page, { results = [], keystats = [] }) {
+export function seedRecords(page, { results = [], keystats = [], profile = {} }) {
   return page.evaluate(
-    async ({ results, keystats }) => {
+    async ({ results, keystats, profile }) => {
       const profileId = Number(localStorage.getItem("vn:activeProfile"));
       const db = await new Promise((ok, fail) => {
         const r = indexedDB.open("vornelo");
@@ -128,16 +128,21 @@ export function seedRecords(page, { results = [], keystats = [] }) {
         r.onerror = () => fail(r.error);
       });
       await new Promise((ok, fail) => {
-        const tx = db.transaction(["results", "keystats"], "readwrite");
+        const tx = db.transaction(["results", "keystats", "profiles"], "readwrite");
         for (const r of results) tx.objectStore("results").add({ profileId, ...r });
         for (const s of keystats) {
           tx.objectStore("keystats").put({ id: `${profileId}|${s.layout}|${s.token}`, profileId, ...s });
+        }
+        if (Object.keys(profile).length) {
+          const profiles = tx.objectStore("profiles");
+          const get = profiles.get(profileId);
+          get.onsuccess = () => profiles.put({ ...get.result, ...profile });
         }
         tx.oncomplete = ok;
         tx.onerror = () => fail(tx.error);
       });
       db.close();
     },
-    { results, keystats },
+    { results, keystats, profile },
   );
 }

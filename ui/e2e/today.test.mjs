@@ -7,6 +7,7 @@ import { after, before, test } from "node:test";
 
 import { startApp } from "./harness.mjs";
 import { openWithClock } from "./routine-page.mjs";
+import { seedRecords } from "./store-page.mjs";
 
 let app;
 before(async () => {
@@ -34,35 +35,18 @@ async function open({ viaNav = false } = {}) {
 async function seed(page, { daysBack = [], profile = {} }) {
   // The screen draws before the first start has stored its Guest profile.
   await page.waitForFunction(() => localStorage.getItem("vn:activeProfile") !== null);
-  await page.evaluate(
-    async ({ daysBack, profile }) => {
-      const profileId = Number(localStorage.getItem("vn:activeProfile"));
-      const db = await new Promise((ok, fail) => {
-        const r = indexedDB.open("vornelo");
-        r.onsuccess = () => ok(r.result);
-        r.onerror = () => fail(r.error);
-      });
-      await new Promise((ok, fail) => {
-        const tx = db.transaction(["results", "profiles"], "readwrite");
-        const now = new Date();
-        for (const back of daysBack) {
-          const ts = new Date(now.getFullYear(), now.getMonth(), now.getDate() - back, 12).getTime();
-          tx.objectStore("results").add({
-            profileId, ts, layout: "remington", kind: "practice", source: "words", test: "words 25 · words",
-            lesson: null, secs: 60, netWpm: 20, grossWpm: 22, accuracy: 95, kdph: 6000, words: 25,
-            correctWords: 24, keystrokes: 120, errors: 2, marks: null, consistency: 80,
-          });
-        }
-        const profiles = tx.objectStore("profiles");
-        const get = profiles.get(profileId);
-        get.onsuccess = () => profiles.put({ ...get.result, ...profile });
-        tx.oncomplete = ok;
-        tx.onerror = () => fail(tx.error);
-      });
-      db.close();
-    },
-    { daysBack, profile },
-  );
+  // Calendar days of the page's own clock and time zone.
+  const days = await page.evaluate((list) => {
+    const now = new Date();
+    return list.map((back) => new Date(now.getFullYear(), now.getMonth(), now.getDate() - back, 12).getTime());
+  }, daysBack);
+  const results = days.map((ts) => ({
+    ts,
+    layout: "remington", kind: "practice", source: "words", test: "words 25 · words",
+    lesson: null, secs: 60, netWpm: 20, grossWpm: 22, accuracy: 95, kdph: 6000, words: 25,
+    correctWords: 24, keystrokes: 120, errors: 2, marks: null, consistency: 80,
+  }));
+  await seedRecords(page, { results, profile });
   await page.reload();
   await page.getByRole("button", { name: "Start today's session" }).waitFor();
 }

@@ -33,6 +33,7 @@ export {
   type KeyStats,
   type Lang,
   type Passage,
+  type PracticeOptions,
   type Profile,
 } from "../../store";
 export type { LayoutId } from "../../engine/keys";

@@ -4,7 +4,7 @@
 //
 // Nothing here touches the stores; the screen passes in what they answered. Key speeds are the
 // engine's own measure.
-import { msToWpm, PRACTICE_SOURCES, TIME_LIMITS, WORD_LIMITS, wheelsFrom } from "./deps";
+import { msToWpm, PRACTICE_SOURCES, TIME_LIMITS, WORD_LIMITS, wheelsFrom, type PracticeOptions } from "./deps";
 
 export { TIME_LIMITS, WORD_LIMITS, wheelsFrom };
 
@@ -62,16 +62,7 @@ export function modeLine(source: Source, layoutShort: string): string {
  * The options as the screen holds them. The stored object may carry fields this version does
  * not know; they ride along and are written back with every change.
  */
-export interface Options {
-  source: string;
-  lesson: number;
-  step: number;
-  mode: string;
-  limit: number;
-  special?: number;
-  matra?: number;
-  [other: string]: unknown;
-}
+export type Options = PracticeOptions;
 
 /**
  * The source in effect: the stored one, except that the vowel-sign drills exist only on Hindi

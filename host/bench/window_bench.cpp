@@ -407,6 +407,7 @@ void startFigures(const std::filesystem::path& self) {
   std::map<std::string, std::vector<double>> phases;
   std::map<std::string, std::vector<std::vector<double>>> figures;
   std::map<std::string, std::string> notes;
+  std::vector<double> ours;
   for (int i = 0; i < kStarts; ++i) {
     std::string load = loadAverage();
     ChildRun run = runChild(self, "start");
@@ -424,9 +425,13 @@ void startFigures(const std::filesystem::path& self) {
       if (kind == "n") figures[name].push_back(v);
       if (kind == "note") notes[name] = value;
     }
+    // The page's own share: from its response to its first paint, all of it in our pages.
     const auto& paint = phases["first contentful paint"];
-    std::printf("  run %d: first paint %.0f ms (load %s)\n", i + 1,
-                paint.empty() ? 0.0 : paint.back(), load.c_str());
+    const auto& response = phases["page response received"];
+    double last = paint.empty() ? 0.0 : paint.back();
+    if (!paint.empty() && !response.empty()) ours.push_back(last - response.back());
+    std::printf("  run %d: first paint %.0f ms, %.0f ms after the page's response (load %s)\n",
+                i + 1, last, ours.empty() ? 0.0 : ours.back(), load.c_str());
   }
   std::vector<std::pair<double, std::string>> order;
   for (const auto& [name, times] : phases) order.emplace_back(percentile(times, 50), name);
@@ -452,6 +457,8 @@ void startFigures(const std::filesystem::path& self) {
     std::printf("\n");
   }
   for (const auto& [name, value] : notes) std::printf("  %s: %s\n", name.c_str(), value.c_str());
+  std::printf("  page response -> first paint: median %.0f ms, min %.0f ms\n", percentile(ours, 50),
+              percentile(ours, 0));
 }
 
 void keyFigures(const std::filesystem::path& self) {
@@ -474,25 +481,29 @@ void keyFigures(const std::filesystem::path& self) {
   row("key event (X server) -> page's keydown handler", handled);
   row("key event (X server) -> next frame starts (rAF)", frame);
   row("key event (X server) -> that frame rendered", rendered);
-  // The first key starts the test, which does more than any later key.
-  std::printf("  first key (starts the test): handler %.1f ms, frame %.1f ms, rendered %.1f ms\n",
-              handled[0], frame[0], rendered[0]);
+  // The first key starts the test, which does more than any later key; the frames of the keys
+  // right after it show whether that start holds them up.
+  for (size_t i = 0; i < std::min<size_t>(3, handled.size()); ++i)
+    std::printf("  key %zu%s: handler %.1f ms, frame %.1f ms, rendered %.1f ms\n", i + 1,
+                i == 0 ? " (starts the test)" : "", handled[i], frame[i], rendered[i]);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   if (const char* child = std::getenv("VORNELO_BENCH_CHILD"))
     return std::string(child) == "keys" ? keysChild() : startChild();
   const auto self = std::filesystem::read_symlink("/proc/self/exe");
   if (std::getenv("DISPLAY") == nullptr) {
     // No X server: run again under a virtual one, the size of a common desktop screen.
     execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", self.c_str(),
-           static_cast<char*>(nullptr));
+           argc > 1 ? argv[1] : nullptr, static_cast<char*>(nullptr));
     std::perror("xvfb-run");
     return 1;
   }
-  startFigures(self);
-  keyFigures(self);
+  // "start" or "keys" runs one half only (comparing builds, one half is all that changed).
+  std::string only = argc > 1 ? argv[1] : "";
+  if (only != "keys") startFigures(self);
+  if (only != "start") keyFigures(self);
   return 0;
 }

@@ -74,7 +74,8 @@ function shuffle<T>(list: T[]): T[] {
   return list;
 }
 
-function splitWords(text: string): string[] {
+/** The words the typing test asks for: the pieces of a passage's text between single spaces. */
+export function passageWords(text: string): string[] {
   return text.split(" ").filter((w) => w.length > 0);
 }
 
@@ -133,7 +134,7 @@ export class TestRunner {
     if (passage) return { words: [...passage.words], title: passage.title };
     if (config.kind === "exam") {
       const passages = shuffle([...bankPassages(lang)]);
-      return { words: passages.flatMap((p) => splitWords(p.text)), title: passages[0]?.title ?? null };
+      return { words: passages.flatMap((p) => passageWords(p.text)), title: passages[0]?.title ?? null };
     }
     const stats = await this.stats();
     const target = getTarget(lang);

@@ -13,3 +13,4 @@ export {
 } from "../../store";
 
 export { legacyToUnicode as convertLegacy, looksLegacy, type LegacyText as LegacyConversion } from "../../engine";
+export { passageWords } from "../../components/runner";

@@ -5,19 +5,18 @@ import {
   convertLegacy,
   looksLegacy,
   MAX_PASSAGE_BYTES,
+  passageWords,
   TOO_LONG,
   typable,
   type LayoutId,
   type LegacyConversion,
 } from "./deps";
 
+export { passageWords };
+
 export const NOT_TEXT = "That file isn’t a plain text file. Open a .txt file or paste the text.";
 export const EMPTY_FILE = "That file has no text in it.";
 
-/** The words the typing test asks for: the pieces of the text between single spaces. */
-export function passageWords(text: string): string[] {
-  return text.split(" ").filter((w) => w.length > 0);
-}
 
 /** "hi" for a text with any Devanagari letter or sign, else "en". */
 export function langOf(text: string): "hi" | "en" {
